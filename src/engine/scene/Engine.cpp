@@ -102,7 +102,9 @@ void Engine::NotifyFocus(bool hasFocus) {
 }
 
 void Engine::NotifyPause(bool paused) {
+    appPaused = paused;
     TellEveryone([=](Component& component) { component.OnAppPause(paused); });
+    Run(Phase::Audio);
     Run(Phase::Commit);
 }
 

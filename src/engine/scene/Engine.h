@@ -60,6 +60,8 @@ public:
     /// Tells the components of active objects.
     void NotifyFocus(bool hasFocus);
     void NotifyPause(bool paused);
+    /// Whether the app is in the background.
+    bool IsPaused() const { return appPaused; }
     /// Tells them, once, that the game is closing. The loop ends when it sees IsQuitting.
     void Quit();
     bool IsQuitting() const { return quitting; }
@@ -71,5 +73,6 @@ private:
     EngineSettings settings;
     std::array<std::list<std::function<void()>>, std::size_t(Phase::Commit) + 1> steps;
     bool suspended = false;
+    bool appPaused = false;
     bool quitting = false;
 };

@@ -1,0 +1,17 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioSystem.h"
+
+void AudioSource::Play() {
+    if (IsLive()) AudioSystem::Get().Play(*this);
+}
+
+void AudioSource::PlayOneShot(const AudioClip& shot) {
+    if (IsLive()) AudioSystem::Get().PlayOneShot(*this, shot);
+}
+
+void AudioSource::Stop() { AudioSystem::Get().Stop(*this); }
+
+void AudioSource::OnEnable() {
+    if (playOnEnable) Play();
+}

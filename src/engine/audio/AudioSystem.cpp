@@ -1,0 +1,88 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/base/Local.h"
+#include "engine/scene/Engine.h"
+
+namespace {
+
+/// Beyond this many voices, the oldest one-shot gives way.
+constexpr std::size_t kMostVoices = 32;
+
+Voice::Settings SettingsOf(const AudioSource& source, bool oneShot) {
+    Voice::Settings settings{.gain = Clamp01(source.volume) * AudioMixer::Get().Gain(source.group),
+                             .pitch = source.pitch,
+                             .loop = source.loop && !oneShot,
+                             .held = Engine::Get().IsSuspended() || Engine::Get().IsPaused()};
+    return settings;
+}
+
+} // namespace
+
+AudioSystem& AudioSystem::Get() { return Local<AudioSystem>(); }
+
+bool AudioSystem::Open(std::unique_ptr<AudioDevice> opened) {
+    device = std::move(opened);
+    if (device) Engine::Get().AddStep(Phase::Audio, [this] { Update(); });
+    return device != nullptr;
+}
+
+void AudioSystem::Expect(const AudioClip& clip) {
+    if (device && !decoded.contains(clip.Path())) expected.push_back(clip.Path());
+}
+
+void AudioSystem::Play(AudioSource& source) {
+    std::erase_if(sounding, [&](const Sounding& each) { return each.source.Get() == &source && !each.oneShot; });
+    Start(source, source.clip, false);
+}
+
+void AudioSystem::PlayOneShot(AudioSource& source, const AudioClip& clip) {
+    const auto oldest = std::ranges::find_if(sounding, &Sounding::oneShot);
+    if (sounding.size() >= kMostVoices && oldest != sounding.end()) sounding.erase(oldest);
+    Start(source, clip, true);
+}
+
+void AudioSystem::Stop(const AudioSource& source) {
+    std::erase_if(sounding, [&](const Sounding& each) { return each.source.Get() == &source; });
+}
+
+void AudioSystem::Start(AudioSource& source, const AudioClip& clip, bool oneShot) {
+    if (!device || !clip) return;
+    auto voice =
+        clip.IsStreamed() ? std::make_unique<Voice>(clip.Path()) : std::make_unique<Voice>(Decoded(clip.Path()));
+    sounding.push_back({source, oneShot, std::move(voice)});
+}
+
+const SampleBuffer& AudioSystem::Decoded(const std::string& path) {
+    if (const auto found = decoded.find(path); found != decoded.end()) return found->second;
+    VorbisReader reader(path);
+    return decoded.try_emplace(path, reader, reader.Frames()).first->second;
+}
+
+void AudioSystem::Update() {
+    std::erase_if(sounding, [](const Sounding& each) {
+        return !each.source || !each.voice->Update(SettingsOf(*each.source, each.oneShot));
+    });
+    if (!expected.empty()) {
+        const std::string path = std::move(expected.back());
+        expected.pop_back();
+        Decoded(path);
+    }
+}
+
+bool AudioOutput::OpenDevice() {
+    AudioSystem& system = AudioSystem::Get();
+    return system.Device() || system.Open(AudioDevice::OpenSpeakers());
+}
+
+bool AudioOutput::OpenMemory() {
+    AudioSystem& system = AudioSystem::Get();
+    return system.Device() || system.Open(AudioDevice::OpenMemory());
+}
+
+std::vector<float> AudioOutput::Render(float seconds) {
+    std::vector<float> samples(2 * std::lround(seconds * kSampleRate));
+    if (AudioDevice* device = AudioSystem::Get().Device()) device->Render(samples);
+    return samples;
+}
