@@ -10,6 +10,10 @@ int ObjectTemplate::NextId() {
     return ++last;
 }
 
+ObjectTemplate ObjectTemplate::Of(const SceneObject& copy) {
+    return copy.recipe ? ObjectTemplate(copy.Name(), *copy.recipe) : ObjectTemplate();
+}
+
 SceneObject& ObjectTemplate::Build(const std::string& name, std::shared_ptr<const Recipe> recipe, SceneObject* parent) {
     if (!recipe) throw std::logic_error("\"" + name + "\" has no template to be built from");
     SceneObject& object = SceneObject::Create(name);

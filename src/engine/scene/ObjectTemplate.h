@@ -26,6 +26,9 @@ public:
     ObjectTemplate(std::string name, Recipe recipe)
         : name(std::move(name)), recipe(std::make_shared<const Recipe>(std::move(recipe))) {}
 
+    /// A new template with the name of `copy` and the recipe that made it; empty if none did.
+    static ObjectTemplate Of(const SceneObject& copy);
+
     explicit operator bool() const { return recipe != nullptr; }
     const std::string& Name() const { return name; }
     /// Above 0, the same for every copy of this value, and different for every other template.

@@ -118,6 +118,7 @@ void World::RescueSurvivors(SceneObject& object) {
     for (SceneObject* child : std::vector(object.children)) {
         if (child->outlivesParent) {
             child->SetParent(nullptr);
+            child->SendMessage(kParentDestroyedMessage);
         } else {
             RescueSurvivors(*child);
         }

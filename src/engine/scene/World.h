@@ -9,6 +9,9 @@
 #include "engine/base/Local.h"
 #include "engine/scene/Scenes.h"
 
+/// Sent to an object that outlives its parent, once it has moved to the active scene.
+inline constexpr std::string_view kParentDestroyedMessage = "OnParentDestroyed";
+
 class World {
 public:
     static World& Get() { return Local<World>(); }
