@@ -27,6 +27,7 @@ double Time::UnixNow() { return Local<Clocks>().startedAt + Now(Clock::Device); 
 std::int64_t Time::FrameCount() { return Local<Clocks>().frames; }
 float Time::Scale() { return Local<Clocks>().scale; }
 void Time::SetScale(float scale) { Local<Clocks>().scale = std::max(scale, 0.0f); }
+bool Time::InPhysicsStep() { return Local<Clocks>().inPhysicsStep; }
 float Time::StepFraction() { return std::clamp(float(Local<Clocks>().owedToPhysics / kPhysicsStep), 0.0f, 1.0f); }
 
 void Time::Begin(double unixSeconds) { Local<Clocks>().startedAt = unixSeconds; }

@@ -28,6 +28,7 @@ public:
     /// Takes effect with the next frame.
     static void SetScale(float scale);
 
+    static bool InPhysicsStep();
     /// How far this frame lies between the last physics step and the next, 0..1.
     static float StepFraction();
 
