@@ -1,21 +1,17 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 
 #include <utility>
 
 #include "engine/base/Content.h"
 #include "engine/base/Local.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Engine.h"
 
 namespace {
 
-constexpr double kNetworkCheckSeconds = 2;
 constexpr float kBuzzStrength = 0.75f;
 constexpr Uint32 kBuzzMilliseconds = 200;
 
@@ -57,32 +53,6 @@ struct Vibrator {
     SDL_Haptic* motor = nullptr;
 };
 
-/// Judged by the interfaces that are up and have an address; nothing is sent.
-Reachability ReadNetwork() {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return Reachability::LocalNetwork;
-    Reachability best = Reachability::None;
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
-        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-        if (family != AF_INET && family != AF_INET6) continue;
-        if (!(entry->ifa_flags & IFF_RUNNING) || (entry->ifa_flags & IFF_LOOPBACK)) continue;
-        const std::string_view name = entry->ifa_name;
-        const bool mobile = name.starts_with("ww") || name.starts_with("rmnet");
-        best = std::max(best, mobile ? Reachability::MobileData : Reachability::LocalNetwork);
-    }
-    freeifaddrs(interfaces);
-    return best;
-}
-
-void WatchNetwork() {
-    State().network = ReadNetwork();
-    Engine::Get().AddStep(Phase::Input, [checkedAt = 0.0]() mutable {
-        if (Time::Now(Clock::Device) - checkedAt < kNetworkCheckSeconds) return;
-        checkedAt = Time::Now(Clock::Device);
-        State().network = ReadNetwork();
-    });
-}
-
 void ReadLocale() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales && locales->language && locales->country) Device::SetLocale(locales->language, locales->country);
@@ -103,7 +73,6 @@ void Device::Detect() {
     if (system == "iOS") SetPlatform(DevicePlatform::Ios);
     State().real = true;
     ReadLocale();
-    WatchNetwork();
 }
 
 std::string Device::PreferencePath(const std::string& program) {

@@ -1,5 +1,5 @@
 // What the game asks of the device it runs on. Until Detect is called, as in tests and tools, it is a
-// desktop in the United States with a network, and nothing reaches the real device.
+// desktop in the United States, and nothing reaches the real device.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ struct Country {
 
 namespace Device {
 
-/// Reads the platform, the language and the region, and from now on watches the network.
+/// Reads the platform, the language and the region, and lets links and vibration reach the real device.
 void Detect();
 /// The folder in which the device keeps a program's data. Throws FatalError if it cannot be made.
 std::string PreferencePath(const std::string& program);
@@ -37,6 +37,7 @@ void SetVerticalSync(bool on);
 
 DevicePlatform Platform();
 void SetPlatform(DevicePlatform platform);
+/// The services all answer from the device itself, so the network counts as reachable until set otherwise.
 Reachability Network();
 void SetNetwork(Reachability reachability);
 inline bool IsOnline() { return Network() != Reachability::None; }
