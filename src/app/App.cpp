@@ -1,0 +1,10 @@
+#include "app/App.h"
+
+#include "game/data/SceneIndex.h"
+#include "game/manager/GameManager.h"
+
+void StartGame() {
+    Scenes::Register(
+        {SceneIndex::Boot, "Boot", [](SceneObject& root) { root.AddChild("GameManager").Add<GameManager>(); }});
+    Scenes::Load(SceneIndex::Boot);
+}

@@ -1,0 +1,6 @@
+#include "game/manager/Game.h"
+
+#include "game/manager/GameManager.h"
+
+PlayerProfile& Game::Profile() { return *GameManager::Instance->PlayerProfile; }
+Pool& Game::Pool() { return *GameManager::Instance->Pool; }
