@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/Rect.h"
+
+/// The root of a piece of interface or, below another canvas, a layer of it. Disabling it hides
+/// everything below while the objects stay active.
+class Canvas final : public UiComponent {
+public:
+    enum class Space {
+        Screen, ///< Covers the screen, over the world.
+        World,  ///< As large as its Rect, at its object's pose and scale. It takes no touches.
+    };
+    /// A screen of any shape shows at least this many units.
+    static inline const Vec2 kDesignSize{1280, 720};
+    static float PixelsPerUnit();
+
+    explicit Canvas(Space space = Space::Screen) : space(space) {}
+
+    /// Of a root canvas.
+    const Space space;
+    /// Higher lies on top. With 0, an inner canvas keeps its place in the one around it.
+    int sortingOrder = 0;
+    /// The raycaster: when off, touches pass through everything below.
+    bool takesTouches = true;
+    /// In the world: turns to the camera, whatever the object's rotation.
+    bool facesCamera = true;
+
+private:
+    void OnCreate() override;
+};
+
+/// Fades or locks everything on and below its object. What is faded out wholly takes no touches.
+class CanvasGroup final : public UiComponent {
+public:
+    float alpha = 1;
+    /// When off, the controls do not answer.
+    bool interactable = true;
+    /// When off, touches pass through.
+    bool blocksTouches = true;
+
+private:
+    void OnCreate() override { GetRect().group = this; }
+};
+
+/// What lies below it is seen and touched only inside its rectangle.
+class Mask final : public UiComponent {
+    void OnCreate() override { GetRect().mask = this; }
+};

@@ -1,0 +1,59 @@
+#include "engine/ui/FloatingJoystick.h"
+
+#include <utility>
+
+#include "engine/ui/UiSystem.h"
+
+namespace {
+constexpr float kDeadZone = 0.05f;
+}
+
+void FloatingJoystick::OnCreate() {
+    Control::OnCreate();
+    UiSystem::Get().Add(*this);
+}
+
+void FloatingJoystick::OnDisable() {
+    if (IsPressed()) Release();
+}
+
+void FloatingJoystick::Push(Vec2 value) {
+    const float length = Length(value);
+    direction = length < kDeadZone ? Vec2{} : value / std::max(length, 1.0f);
+    if (handle) handle->SetAnchoredPosition(direction * radius);
+}
+
+void FloatingJoystick::Release() {
+    if (std::exchange(touched, false) && base) base->SetAnchoredPosition(restingPlace);
+    Push({});
+    Control::OnPointerUp({});
+}
+
+void FloatingJoystick::OnPointerDown(const PointerEventData& event) {
+    touched = true;
+    origin = GetRect().FromPixels(event.position);
+    if (base) {
+        restingPlace = base->AnchoredPosition();
+        base->MoveToPixels(event.position);
+    }
+    Push({});
+    Control::OnPointerDown(event);
+}
+
+void FloatingJoystick::OnPointerDrag(const PointerEventData& event) {
+    if (touched) Push((GetRect().FromPixels(event.position) - origin) / radius);
+}
+
+void FloatingJoystick::OnPointerUp(const PointerEventData&) {
+    if (touched) Release();
+}
+
+void FloatingJoystick::Steer(Vec2 keys) {
+    if (touched) return;
+    if (keys != Vec2{}) {
+        Push(keys);
+        if (!IsPressed()) Control::OnPointerDown({.pointerId = PointerEventData::kKeyPointer});
+    } else if (IsPressed()) {
+        Release();
+    }
+}

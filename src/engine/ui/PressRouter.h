@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/Control.h"
+
+class ScrollView;
+class UiTree;
+
+/// The scroll view that a drag or the wheel at that point would move, or null.
+ScrollView* ScrollViewAt(const UiTree& tree, Vec2 pixels);
+
+/// Takes each frame's pointers, keys and wheel to the handlers, and remembers who holds what.
+class PressRouter {
+public:
+    void Route();
+
+private:
+    struct Press {
+        PointerEventData event;
+        /// Set if a key, not a pointer, holds it.
+        std::optional<Key> key;
+        Ref<SceneObject> target;
+        std::vector<Ref<PointerHandler>> handlers;
+        /// The list that takes the press over once it has moved far enough from `start`.
+        Ref<ScrollView> list;
+        Vec2 start;
+    };
+
+    void PointerDown(int id, Vec2 position);
+    void PointerMove(Press& press, Vec2 position);
+    void RouteKeys();
+    void LetGoOfHidden();
+    /// Presses `target`, unless something else holds it.
+    void Grab(Press& press, SceneObject* target);
+    void LetGo(Press& press, bool isClick);
+
+    std::vector<Press> presses;
+};

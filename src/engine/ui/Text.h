@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+/// What letters and icons share: an outline and a shadow, both as shares of their size.
+class Lettering : public Graphic {
+public:
+    /// At most 0.15.
+    float outline = 0;
+    /// How far a copy in the outline's colour lies below.
+    float shadow = 0;
+    Color outlineColor = kBlack;
+
+protected:
+    /// Calls `draw(offset, growth, ink)` for the shadow and the outline, and then without ink for the face.
+    template <class Draw> void InLayers(float size, Draw draw) const {
+        const std::optional ink = outlineColor.WithAlpha(outlineColor.a * color.a);
+        if (shadow > 0) draw(Vec2{0, -shadow * size}, outline * size, ink);
+        if (outline > 0) draw(Vec2{}, outline * size, ink);
+        draw(Vec2{}, 0.0f, std::optional<Color>{});
+    }
+};
+
+/// Letters in a rectangle. They shrink as far as it takes to fit, so nothing is ever cut off.
+class Text final : public Lettering {
+public:
+    /// UTF-8. "<color=#RRGGBB>" and "</color>" colour what lies between them.
+    std::string text;
+    /// The largest size, in units to the em.
+    float fontSize = 32;
+    /// One of Anchor.
+    Vec2 alignment = Anchor::Center;
+    /// Breaks lines at blanks before it shrinks.
+    bool wrap = false;
+
+    /// The lines as they are drawn now.
+    const TextLayout& Layout() const { return LayoutIn(GetRect().Size()); }
+    void Paint(Painter& painter, const Box2& box) const override;
+
+private:
+    const TextLayout& LayoutIn(Vec2 room) const;
+
+    mutable std::tuple<std::string, float, Vec2, bool> laidOutFor;
+    mutable TextLayout layout;
+};
+
+/// A sign of the icon font, as large as fits. The names are listed in assets/fonts/icons.txt.
+class Icon final : public Lettering {
+public:
+    explicit Icon(std::string_view name) { Show(name); }
+
+    /// Throws for a name that the font lacks.
+    void Show(std::string_view name);
+    void Paint(Painter& painter, const Box2& box) const override;
+
+private:
+    char32_t code = 0;
+};
