@@ -56,7 +56,7 @@ void Painter::Piece(const Box2& box, const ShapeStyle& style, std::span<const Ve
     const float pixels = pen.pixelsPerUnit, radius = RadiusOf(box, style);
     const Vec4 shape = Vec4{box.Size() / 2.0f - radius, radius, style.outline} * pixels;
     const Vec3 finish{style.lip * pixels, 1 / std::max(1.0f, style.blur * pixels), 0};
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         const Vec2 share = (corner - box.min) / box.Size();
         const Vec2 uv = style.texture ? style.source.At(share) : Vec2{};
         const auto fill = Pack(Lerp(style.bottom, style.top, share.y));
@@ -75,7 +75,7 @@ void Painter::Glyph(char32_t code, Vec2 origin, float size, Color color, float g
     growth = std::min(growth, std::max(0.0f, reach - kLeastTrim * size - 0.5f / pixels));
     const float trim = std::max(kLeastTrim, (reach - growth - 1 / pixels) / size);
     const auto fill = Pack(color);
-    for (const Vec2 corner : CornersOf(glyph.box.Grown(-trim))) {
+    for (const Vec2& corner : CornersOf(glyph.box.Grown(-trim))) {
         const Vec2 uv = glyph.uv.At((corner - glyph.box.min) / glyph.box.Size());
         vertices.push_back({Vec3{pen.transform * Vec4{origin + corner * size, 0, 1}}, Vec4{0, 0, uv},
                             Vec4{0, 0, growth * pixels, 0}, Vec3{0, 1, 2 * reach * pixels}, fill, fill});
