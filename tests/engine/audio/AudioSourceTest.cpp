@@ -1,0 +1,107 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/VorbisReader.h"
+#include "engine/base/Content.h"
+#include "support/AudioTest.h"
+
+namespace {
+
+struct Sound : AudioTest {
+    /// Two seconds of steady noise.
+    static AudioClip Noise() { return AudioClip::Sound("Flight"); }
+
+    static AudioSource& Playing(AudioClip clip, bool loop = false) {
+        AudioSource& source = Spawn<AudioSource>();
+        source.clip = std::move(clip);
+        source.loop = loop;
+        source.Play();
+        return source;
+    }
+};
+
+} // namespace
+
+TEST_F(Sound, AClipEndsSoonerAtAHigherPitchAndAOneShotNeverLoops) {
+    Playing(Noise()).pitch = 2;
+    Listen(0.8f);
+    EXPECT_TRUE(Hears());
+    Listen(0.1f);
+    EXPECT_FALSE(Hears());
+
+    AudioSource& source = Playing({}, /*loop=*/true);
+    source.PlayOneShot(Noise());
+    source.PlayOneShot(AudioClip::Sound("SfxClickButton"));
+    Listen(1.5f);
+    EXPECT_TRUE(Hears());
+    Listen(0.5f);
+    EXPECT_FALSE(Hears());
+}
+
+TEST_F(Sound, ALoopFollowsItsObject) {
+    AudioSource& source = Playing(Noise(), /*loop=*/true);
+    source.playOnEnable = true;
+    Listen(2.2f);
+    EXPECT_TRUE(Hears());
+    source.Object().SetActive(false);
+    EXPECT_FALSE(Hears());
+    source.Object().SetActive(true);
+    EXPECT_TRUE(Hears());
+    source.Object().Destroy();
+    EXPECT_FALSE(Hears());
+}
+
+TEST_F(Sound, AGroupRaisesOrSilencesItsSourcesAndAPileOfThemDoesNotClip) {
+    AudioSource& source = Playing(Noise());
+    source.group = "effects";
+    const float plain = Peak(Listen(0.5f));
+    AudioMixer::Get().SetLevel("effects", 10);
+    source.Play();
+    EXPECT_NEAR(Peak(Listen(0.5f)) / plain, 3.16f, 0.05f);
+
+    for (int i = 0; i < 300; ++i) source.PlayOneShot(AudioClip::Sound("SfxExplosion"));
+    EXPECT_THAT(Peak(Listen(0.5f)), testing::AllOf(testing::Gt(0.7f), testing::Le(1.001f)));
+    AudioMixer::Get().SetLevel("effects", AudioMixer::kSilentDecibels);
+    EXPECT_FALSE(Hears());
+}
+
+TEST_F(Sound, SuspendingOrPausingHoldsItWhereItIs) {
+    Playing(Noise());
+    Listen(1);
+    engine->SetSuspended(true);
+    EXPECT_FALSE(Hears(1.5f));
+    engine->SetSuspended(false);
+    EXPECT_TRUE(Hears());
+
+    // No frames run in the background.
+    engine->NotifyPause(true);
+    AudioOutput::Render(0.05f);
+    EXPECT_LT(Peak(AudioOutput::Render(1.5f)), 1e-4f);
+    engine->NotifyPause(false);
+    EXPECT_TRUE(Hears());
+    Listen(0.8f);
+    EXPECT_FALSE(Hears());
+}
+
+TEST_F(Sound, MusicRepeatsToTheSampleAndRecoversFromAStall) {
+    const AudioClip tune = AudioClip::Music("CraftHaven");
+    const std::size_t length = 2 * VorbisReader(tune.Path()).Frames();
+    const std::size_t second = 2 * AudioOutput::kSampleRate;
+    Playing(tune, /*loop=*/true);
+    const std::vector<float> heard = Listen(float(length) / second + 2);
+    float difference = 0;
+    for (std::size_t i = second / 2; i < second; ++i)
+        difference = std::max(difference, std::abs(heard[i] - heard[length + i]));
+    EXPECT_GT(Peak(std::span(heard).first(second)), 0.05f);
+    EXPECT_LT(difference, 0.002f);
+
+    AudioOutput::Render(3);
+    EXPECT_TRUE(Hears());
+}
+
+TEST_F(Sound, AMissingFileIsReportedAlsoWithoutADevice) {
+    Restart();
+    Playing(Noise());
+    EXPECT_FALSE(Hears());
+    EXPECT_THROW(AudioClip::Sound("NoSuchSound"), ContentError);
+}
