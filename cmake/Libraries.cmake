@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(ENGINE REQUIRED sdl2 glesv2 egl bullet openal sqlite3 freetype2)
+pkg_check_modules(ENGINE REQUIRED sdl2 glesv2 egl bullet-float64 openal sqlite3 freetype2)
 pkg_check_modules(COMMON REQUIRED fmt stb)
 
 # What only the engine may see. Their own compiler flags are left out: they would spoil the precompiled headers.

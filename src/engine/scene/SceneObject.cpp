@@ -112,11 +112,7 @@ void SceneObject::Relocate(SceneObject* newParent, Scene* newScene, Keep keep) {
     Unlink();
     Link(newParent, newScene);
     MarkMoved();
-    if (keep == Keep::World) {
-        SetPose(position, rotation).SetLocalScale(1);
-        const Vec3 inherited = WorldScale();
-        SetLocalScale(glm::mix(scale, scale / inherited, glm::greaterThan(inherited, Vec3{0})));
-    }
+    if (keep == Keep::World) SetPose(position, rotation).SetWorldScale(scale);
     RefreshActive();
     for (Component* component : ComponentsBelow(Search::All)) {
         if (component->created) Guard(*component, [&] { component->OnParentChanged(); });

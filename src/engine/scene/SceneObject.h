@@ -91,6 +91,8 @@ public:
     SceneObject& SetLocalEuler(Vec3 degrees) { return SetLocalRotation(Euler(degrees)); }
     SceneObject& SetLocalScale(Vec3 value);
     SceneObject& SetLocalScale(float value) { return SetLocalScale(Vec3{value}); }
+    /// Whether the parent's scale stretches the object, besides placing it. Switching keeps its size in the world.
+    void SetInheritsScale(bool value);
 
     // Pose in the world.
     const Mat4& WorldMatrix() const { return Pose().matrix; }
@@ -192,6 +194,7 @@ private:
     }
     void RefreshPose() const;
     void MarkMoved();
+    void SetWorldScale(Vec3 scale);
     void Attach(std::unique_ptr<Component> component);
     void Link(SceneObject* newParent, Scene* newScene);
     void Unlink();
@@ -205,6 +208,7 @@ private:
     bool activeSelf = true;
     bool active = true;
     bool outlivesParent = false;
+    bool inheritsScale = true;
     bool watched = false;
     bool ending = false;
     int layer = 0;

@@ -10,6 +10,7 @@ void SceneObject::RefreshPose() const {
         const WorldPose& above = parent->Pose();
         pose.matrix = above.matrix * pose.matrix;
         pose.rotation = above.rotation * pose.rotation;
+        if (!inheritsScale) pose.matrix = Compose(Vec3{pose.matrix[3]}, pose.rotation, localScale);
     }
     ++pose.version;
     poseStale = false;
@@ -47,6 +48,20 @@ SceneObject& SceneObject::SetLocalScale(Vec3 value) {
     return *this;
 }
 
+void SceneObject::SetInheritsScale(bool value) {
+    if (value == inheritsScale) return;
+    const Vec3 scale = WorldScale();
+    inheritsScale = value;
+    MarkMoved();
+    SetWorldScale(scale);
+}
+
+void SceneObject::SetWorldScale(Vec3 scale) {
+    SetLocalScale(1);
+    const Vec3 inherited = WorldScale();
+    SetLocalScale(glm::mix(scale, scale / inherited, glm::greaterThan(inherited, Vec3{0})));
+}
+
 SceneObject& SceneObject::SetPosition(Vec3 value) {
     return SetLocalPosition(parent ? parent->ToLocalPoint(value) : value);
 }
@@ -56,7 +71,7 @@ SceneObject& SceneObject::SetRotation(Quat value) {
 }
 
 Vec3 SceneObject::WorldScale() const {
-    if (!parent) return localScale;
+    if (!parent || !inheritsScale) return localScale;
     const Mat4& matrix = WorldMatrix();
     return {Length(Vec3{matrix[0]}), Length(Vec3{matrix[1]}), Length(Vec3{matrix[2]})};
 }
