@@ -146,8 +146,11 @@ std::vector<Vec3> ConvexCollider::Cylinder(float radius, float height, int sides
 }
 
 Geometry ConvexCollider::GeometryAt(Vec3 scale) const {
+    // A hull that is scaled to nothing would have no faces.
+    constexpr float kSmallest = 1e-3f;
     std::vector<Vec3> scaled = points;
-    for (Vec3& point : scaled) point *= scale;
+    for (Vec3& point : scaled)
+        point *= glm::mix(scale, Vec3{kSmallest}, glm::lessThan(glm::abs(scale), Vec3{kSmallest}));
     return Geometry::Hull(std::move(scaled));
 }
 

@@ -31,7 +31,11 @@ void ProxyTree::Add(Proxy& proxy) {
     proxy.Refresh();
     proxy.serial = ++lastSerial;
     proxy.leaf = tree->insert(ToVolume(proxy.bounds.Grown(kRounding)), &proxy);
-    ++addedSinceBalanced;
+    // A level is built in order, which makes the tree lopsided, and each next insertion slower.
+    if (++addedSinceBalanced > std::max(kFewestWorthBalancing, tree->m_leaves / 2)) {
+        tree->optimizeTopDown(/*bu_treshold=*/4);
+        addedSinceBalanced = 0;
+    }
 }
 
 void ProxyTree::Remove(Proxy& proxy) {
@@ -50,11 +54,6 @@ void ProxyTree::Refresh() {
         tree->update(proxy->leaf, volume, kLeeway);
     }
     stale.clear();
-    // A level is built in order, which makes the tree lopsided.
-    if (addedSinceBalanced > std::max(kFewestWorthBalancing, tree->m_leaves / 2)) {
-        tree->optimizeTopDown(/*bu_treshold=*/4);
-        addedSinceBalanced = 0;
-    }
 }
 
 const std::vector<Proxy*>& ProxyTree::Within(const Bounds& bounds) {

@@ -29,7 +29,8 @@ inline constexpr Axes kAllAxes{true, true, true};
 /// Makes one body of the colliders on and below its object. The fields may change at any time.
 ///
 /// A body rides its parent and whatever it stands on; its velocity is on top of that ride. One that
-/// cannot tip over (x and z rotation frozen) is a character: walls have no grip on it.
+/// cannot tip over (x and z rotation frozen) is a character: walls have no grip on it, it steps up kerbs of
+/// a third of its radius without a hop, and it cannot run up what is steeper than 60 degrees.
 class Rigidbody final : public Component {
 public:
     float mass = 1;

@@ -16,6 +16,8 @@ constexpr float kSeamHeight = 0.02f;
 constexpr float kSameDirection = 0.99999f;
 /// The least upward part of a normal that can be stood on: a slope of 60 degrees.
 constexpr float kSteepestGround = 0.5f;
+/// The least upward part of a normal that is not an upright wall's.
+constexpr float kLeastLean = 1e-3f;
 constexpr float kSlowestBounce = 1;
 
 BodyState* AwakeBody(const Proxy& proxy) {
@@ -30,6 +32,17 @@ void WakeIfDisturbed(const Contact& contact, const Proxy& sleeper, const Proxy& 
     if (!sleeper.body || !sleeper.body->IsAsleep() || !contact.HasChanged(other)) return;
     // Two bodies that lie against each other must not keep each other awake.
     if (!other.DynamicBody() || other.body->IsRestless()) sleeper.body->Stir();
+}
+
+// Left to the solver, a character's run against a cliff or the rim of a ledge would be turned into a climb.
+void StopAtCliff(const Constraint& constraint, const Gap& gap) {
+    if (constraint.second || !constraint.first->IsCharacter()) return;
+    if (gap.normal.y < kLeastLean || gap.normal.y >= kSteepestGround) return;
+    Vec3& velocity = constraint.first->rigidbody.velocity;
+    const Vec3 level = Flat(gap.normal);
+    const float open = std::max(gap.distance - glm::dot(constraint.approach, gap.normal) - kRestingGap, 0.0f);
+    const float excess = -glm::dot(velocity - constraint.surfaceVelocity, level) - open / kStep;
+    if (excess > 0) velocity += level * (excess / glm::dot(level, level));
 }
 
 /// Whether they overlap now, or have passed through each other in this step.
@@ -87,7 +100,11 @@ void Simulation::Step() {
         if (!contact->trigger) Constrain(*contact);
     }
     SmoothSeams();
+    for (const Constraint& constraint : constraints) {
+        if (constraint.gapCount > 0) StopAtCliff(constraint, gaps[constraint.firstGap]);
+    }
     solver.Solve(awake, constraints, gaps);
+    SoftenKerbs();
 
     for (std::size_t i = 0; i < constraints.size(); ++i) origins[i].contact->touching |= constraints[i].impulse > 0;
     for (BodyState* body : awake) FindGround(*body);
@@ -145,7 +162,7 @@ void Simulation::Constrain(Contact& contact) {
     AppendPatch(own->volume, other->volume, constraint.approach, gap, gaps);
     constraint.gapCount = gaps.size() - constraint.firstGap;
     constraints.push_back(constraint);
-    origins.push_back({&contact, own, other});
+    origins.push_back({&contact, own, other, VelocityOf(*own).y});
 }
 
 // The edge of the next of two flush boxes would kick whatever slides over it. A collider that lies wholly
@@ -161,6 +178,17 @@ void Simulation::SmoothSeams() {
             const Vec3 rise = origins[i].other->volume.Farthest(normal) - gaps[face.firstGap].point;
             if (glm::dot(rise, normal) <= kSeamHeight) edge.gapCount = 0;
         }
+    }
+}
+
+// The top edge of a kerb lifts a character that runs at it, but must not throw it into the air as a ramp does.
+void Simulation::SoftenKerbs() {
+    for (std::size_t i = 0; i < constraints.size(); ++i) {
+        const Constraint& constraint = constraints[i];
+        if (constraint.second || constraint.impulse <= 0 || constraint.bounce > 0) continue;
+        const bool onTop = gaps[constraint.firstGap].point.y > origins[i].other->bounds.max.y - kRestingGap;
+        float& rising = constraint.first->rigidbody.velocity.y;
+        if (onTop && constraint.first->IsCharacter()) rising = std::min(rising, std::max(origins[i].rising, 0.0f));
     }
 }
 

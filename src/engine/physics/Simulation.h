@@ -33,12 +33,15 @@ private:
         Contact* contact;
         const Proxy* own;
         const Proxy* other;
+        /// How fast the first body was rising before the solver had its say.
+        float rising;
     };
 
     void Step();
     void NoteNeighbours(Proxy& part);
     void Constrain(Contact& contact);
     void SmoothSeams();
+    void SoftenKerbs();
     void FindGround(BodyState& body);
     template <class Action> void ForEachDynamicBody(Action action);
 

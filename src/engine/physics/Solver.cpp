@@ -11,15 +11,13 @@
 namespace physics {
 namespace {
 
-/// Bodies rest this far apart, so that a ray from a character's feet starts above the floor.
-constexpr float kRestingGap = 0.002f;
-
 btContactSolverInfo SolverSettings() {
     btContactSolverInfo settings;
     settings.m_timeStep = Time::kPhysicsStep;
     settings.m_numIterations = 16;
     settings.m_leastSquaresResidualThreshold = 1e-10;
-    settings.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // Every point is new, so nothing starts warm; but only in that mode does Bullet report the impulses.
+    settings.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_USE_WARMSTARTING;
     // Every overlap is undone by moving the bodies, half of it in a step, and never by giving them speed.
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 0.5;

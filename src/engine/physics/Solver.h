@@ -7,6 +7,9 @@
 
 namespace physics {
 
+/// Bodies rest this far apart, so that a ray from a character's feet starts above the floor.
+inline constexpr float kRestingGap = 0.002f;
+
 /// Keeps two sides apart for one step. A side without a body does not yield.
 struct Constraint {
     BodyState* first = nullptr;
