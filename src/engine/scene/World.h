@@ -20,6 +20,7 @@ public:
     Scene& Lasting() { return lasting; }
     Scene& ActiveScene() { return scenes.empty() ? lasting : *scenes.front(); }
     Scene& SceneForNewRoots() { return sceneBeingBuilt ? *sceneBeingBuilt : ActiveScene(); }
+    Scene* SceneBeingBuilt() const { return sceneBeingBuilt; }
     void SetSceneBeingBuilt(Scene* scene) { sceneBeingBuilt = scene; }
     std::vector<Scene*> LoadedScenes() const;
     Scene& AddScene(int buildIndex, std::string name);

@@ -1,0 +1,74 @@
+// What a view draws, culled, sorted and batched. It is worked out without the graphics driver.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/MeshRenderer.h"
+
+class VertexCache;
+
+/// One shape of a renderer that lies in a view.
+struct SeenPiece {
+    const MeshRenderer* renderer;
+    const MeshPiece* piece;
+    Extent extent;
+    /// To its far side, so that floors come after what stands on them.
+    float distance;
+    bool seeThrough;
+};
+
+/// The pieces in a view that are large enough to show, nearer renderers first.
+std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, const View& view);
+
+/// What triangles must share to be drawn in one call.
+struct BatchStyle {
+    /// From the triangle stream, not from the vertex cache.
+    bool streamed = false;
+    bool shadowed = false;
+    Blend blend = Blend::Opaque;
+    Pattern pattern = Pattern::None;
+    Texture* texture = nullptr;
+    Color patternColor{};
+
+    bool operator==(const BatchStyle&) const = default;
+};
+
+struct Batch {
+    BatchStyle style;
+    std::vector<std::uint32_t> indices{};
+};
+
+/// Only faces that are turned to the viewer enter a batch.
+class DrawList {
+public:
+    /// `sun` is the shadow map's view, if there is one.
+    DrawList(VertexCache& cache, const View& view, const std::optional<View>& sun, std::span<const SeenPiece> pieces,
+             std::span<const SeenPiece> inSunlight, const TriangleStream& stream);
+
+    Batch casters;
+    /// Roughly from front to back.
+    std::vector<Batch> solid;
+    /// From back to front.
+    std::vector<Batch> seeThrough;
+
+private:
+    /// What is the same for all pieces of a renderer; the two viewers are in its own space.
+    struct Placed {
+        const MeshRenderer* renderer = nullptr;
+        std::uint32_t firstVertex = 0;
+        Vec4 eye, sun;
+    };
+
+    void Place(const MeshRenderer& renderer);
+    void AddFaces(const SeenPiece& seen, Vec4 viewer, Batch& sunny, Batch& shady) const;
+    std::size_t SolidBatch(const BatchStyle& style);
+    void AddCasters(std::span<const SeenPiece> pieces, std::span<const SeenPiece> inSunlight);
+    void AddSolid(std::span<const SeenPiece> pieces, const TriangleStream& stream);
+    void AddSeeThrough(std::span<const SeenPiece> pieces, const TriangleStream& stream);
+
+    VertexCache& cache;
+    const View& view;
+    const std::optional<View>& sun;
+    Placed placed;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+/// A shape at its size, but before it is tapered, turned and moved. Its triangles may wind either way or
+/// have no area; the normals tell the outside.
+struct ShapeSurface {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+};
+
+ShapeSurface SurfaceOf(const Shape& shape);
