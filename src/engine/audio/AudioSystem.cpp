@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Local.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -15,6 +16,12 @@ Voice::Settings SettingsOf(const AudioSource& source, bool oneShot) {
                              .pitch = source.pitch,
                              .loop = source.loop && !oneShot,
                              .held = Engine::Get().IsSuspended() || Engine::Get().IsPaused()};
+    const Camera* listener = source.range > 0 ? Camera::Main() : nullptr;
+    if (listener) {
+        const Vec3 way = source.Position() - listener->Position();
+        settings.gain *= Clamp01(1 - Length(way) / source.range);
+        settings.direction = Normalized(glm::conjugate(listener->Object().Rotation()) * way);
+    }
     return settings;
 }
 

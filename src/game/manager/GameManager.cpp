@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "game/data/Pool.h"
+#include "game/effects/Effects.h"
 #include "game/profiles/StoredValues.h"
 
 namespace {
@@ -13,6 +14,7 @@ GameManager::GameManager() : Pool(std::make_unique<::Pool>()), ShopData(ContentN
 GameManager::~GameManager() = default;
 
 void GameManager::Init() {
+    FillEffectTemplates(*Pool);
     PlayerProfile = std::make_unique<::PlayerProfile>(ShopData);
     Device::SetTargetFrameRate(kFramesPerSecond);
     Device::SetVerticalSync(false);

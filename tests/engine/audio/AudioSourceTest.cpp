@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/VorbisReader.h"
 #include "engine/base/Content.h"
+#include "engine/render/Camera.h"
 #include "support/AudioTest.h"
 
 namespace {
@@ -62,6 +63,19 @@ TEST_F(Sound, AGroupRaisesOrSilencesItsSourcesAndAPileOfThemDoesNotClip) {
     for (int i = 0; i < 300; ++i) source.PlayOneShot(AudioClip::Sound("SfxExplosion"));
     EXPECT_THAT(Peak(Listen(0.5f)), testing::AllOf(testing::Gt(0.7f), testing::Le(1.001f)));
     AudioMixer::Get().SetLevel("effects", AudioMixer::kSilentDecibels);
+    EXPECT_FALSE(Hears());
+}
+
+TEST_F(Sound, APlacedSoundComesFromItsSideAndEndsAtItsRange) {
+    Spawn<Camera>().Object().SetEuler({0, 90, 0});
+    AudioSource& source = Playing(Noise());
+    source.range = 20;
+    source.Object().SetPosition({0, 0, -5});
+    const std::vector<float> heard = Listen(0.3f);
+    float sides[2] = {};
+    for (std::size_t i = 0; i < heard.size(); ++i) sides[i % 2] += std::abs(heard[i]);
+    EXPECT_GT(sides[1], 2 * sides[0]);
+    source.Object().SetPosition({0, 0, -21});
     EXPECT_FALSE(Hears());
 }
 
