@@ -55,7 +55,7 @@ void Painter::Piece(const Box2& box, const ShapeStyle& style, const Box2& part, 
 void Painter::Piece(const Box2& box, const ShapeStyle& style, std::span<const Vec2> corners, Shading shading) {
     const float pixels = pen.pixelsPerUnit, radius = RadiusOf(box, style);
     const Vec4 shape = Vec4{box.Size() / 2.0f - radius, radius, style.outline} * pixels;
-    const Vec3 finish{style.lip * pixels, 1 / std::max(1.0f, style.blur * pixels), 0};
+    const Vec3 finish{style.lip * pixels, 1 / std::max(1.0f, style.blur * pixels), style.texture && pen.greyed};
     for (const Vec2& corner : corners) {
         const Vec2 share = (corner - box.min) / box.Size();
         const Vec2 uv = style.texture ? style.source.At(share) : Vec2{};

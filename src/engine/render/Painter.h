@@ -32,6 +32,7 @@ struct ShapeStyle {
     Box2 source{{0, 0}, {1, 1}};
 };
 
+/// The engine has one, reached through Local.
 class Painter {
 public:
     /// Where and how what follows is drawn.
@@ -53,7 +54,8 @@ public:
         Vec4 place;
         /// In pixels: half the size between the corners' centres, their radius, and the outline.
         Vec4 shape;
-        /// The lip in pixels, the edge's sharpness, and the pixels that a glyph's whole field spans.
+        /// The lip in pixels, the edge's sharpness, and the pixels that a glyph's whole field spans or how
+        /// grey a picture is.
         Vec3 finish;
         /// Multiplied by their alpha.
         std::array<std::uint8_t, 4> fill, outline;
@@ -74,7 +76,7 @@ public:
     void Glyph(char32_t code, Vec2 origin, float size, Color color, float growth = 0);
 
     /// Draws, over what is there, everything gathered since the last call.
-    void Flush(const Mat4& projection, bool behindScenery);
+    void Flush(const Mat4& projection);
 
 private:
     /// A convex polygon, or a fan around its first corner, of a shape.

@@ -42,7 +42,7 @@ private:
     void OnCreate() override { GetRect().group = this; }
 };
 
-/// What lies below it is seen and touched only inside its rectangle.
+/// On the screen, what lies below it is seen and touched only inside its rectangle.
 class Mask final : public UiComponent {
     void OnCreate() override { GetRect().mask = this; }
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Image::Paint(Painter& painter, const Box2& room) const {
 
     Box2 box = room;
     if (texture && fit != Fit::Stretch) {
-        const Vec2 picture = room.Size();
+        const Vec2 picture = texture->Size();
         const Vec2 scale = room.Size() / picture;
         if (fit == Fit::Inside) box = Box2::Around(room.Center(), picture * std::min(scale.x, scale.y));
         if (fit == Fit::Cover) style.source = Box2::Around(Anchor::Center, scale / std::max(scale.x, scale.y));

@@ -7,10 +7,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
-/// What letters and icons share: an outline and a shadow, both as shares of their size.
+/// What letters and icons share: a weight, an outline and a shadow, all as shares of their size.
 class Lettering : public Graphic {
 public:
-    /// At most 0.15.
+    /// How much thicker than usual it is on every side. With the outline, at most 0.15.
+    float weight = 0;
     float outline = 0;
     /// How far a copy in the outline's colour lies below.
     float shadow = 0;
@@ -20,9 +21,9 @@ protected:
     /// Calls `draw(offset, growth, ink)` for the shadow and the outline, and then without ink for the face.
     template <class Draw> void InLayers(float size, Draw draw) const {
         const std::optional ink = outlineColor.WithAlpha(outlineColor.a * color.a);
-        if (shadow > 0) draw(Vec2{0, -shadow * size}, outline * size, ink);
-        if (outline > 0) draw(Vec2{}, outline * size, ink);
-        draw(Vec2{}, 0.0f, std::optional<Color>{});
+        if (shadow > 0) draw(Vec2{0, -shadow * size}, (weight + outline) * size, ink);
+        if (outline > 0) draw(Vec2{}, (weight + outline) * size, ink);
+        draw(Vec2{}, weight * size, std::optional<Color>{});
     }
 };
 

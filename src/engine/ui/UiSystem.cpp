@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -33,6 +34,7 @@ UiSystem::UiSystem() {
         SteerJoysticks();
     });
     Engine::Get().AddStep(Phase::Layout, [this] { Arrange(); });
+    DrawCanvasesWithFrames();
 }
 
 void UiSystem::Add(Canvas& canvas) {

@@ -124,7 +124,8 @@ void UiTree::Paint(Painter& painter, const Mat4& placement, float pixelsPerUnit)
     for (const Node& node : nodes) {
         if (!node.graphic || (node.clip && node.SeenBounds().IsEmpty())) continue;
         const float pixels = pixelsPerUnit * std::sqrt(AreaScale(node.transform));
-        painter.pen = {placement * node.transform, pixels, node.alpha, node.greyed, node.clip};
+        painter.pen = {placement * node.transform, pixels, node.alpha, node.greyed};
+        if (node.clip) painter.pen.clip = BoundsOf(placement, *node.clip);
         Guard(*node.graphic, [&] { node.graphic->Paint(painter, node.box); });
     }
 }

@@ -1,0 +1,43 @@
+// Colours are multiplied by their alpha, and distances are in pixels.
+in vec4 fill;
+out vec4 color;
+
+#ifdef PLAIN
+void main() { color = fill; }
+#else
+uniform sampler2D picture;
+
+in vec4 place;
+flat in vec4 shape;
+flat in vec3 finish;
+flat in vec4 outline;
+
+// Leans towards the larger copy of a picture that is drawn small.
+const float kCrispness = -0.6;
+const vec3 kLipShade = vec3(0.8, 0.8, 0.9);
+const vec3 kBrightness = vec3(0.3, 0.55, 0.15);
+
+// How far a point lies outside the rounded rectangle.
+float Outside(vec2 point) {
+    vec2 q = abs(point) - shape.xy;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - shape.z;
+}
+
+float Cover(float outside) { return clamp(0.5 - outside * finish.y, 0.0, 1.0); }
+
+void main() {
+    float outside = Outside(place.xy);
+    vec4 face = fill;
+#ifdef PICTURE
+    face *= texture(picture, vec2(place.z, 1.0 - place.w), kCrispness);
+    face.rgb = mix(face.rgb, vec3(dot(face.rgb, kBrightness)), finish.z);
+#else
+    outside += (0.5 - texture(picture, place.zw).r) * finish.z;
+    float onLip = finish.x > 0.0 ? 1.0 - Cover(Outside(place.xy - vec2(0.0, finish.x)) + shape.w) : 0.0;
+    // Multiplying by its own colour deepens a hue where plain darkening would muddy it.
+    face.rgb *= mix(vec3(1.0), kLipShade * (0.6 + 0.4 * face.rgb), onLip);
+#endif
+    float inner = Cover(outside + shape.w);
+    color = face * inner + outline * (Cover(outside) - inner);
+}
+#endif

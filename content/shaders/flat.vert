@@ -1,0 +1,28 @@
+// The painter's shapes, pictures and characters; see Painter::Vertex.
+uniform mat4 projection;
+
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec4 inPlace;
+layout(location = 2) in vec4 inShape;
+layout(location = 3) in vec3 inFinish;
+layout(location = 4) in vec4 inFill;
+layout(location = 5) in vec4 inOutline;
+
+out vec4 fill;
+#ifndef PLAIN
+out vec4 place;
+flat out vec4 shape;
+flat out vec3 finish;
+flat out vec4 outline;
+#endif
+
+void main() {
+    gl_Position = projection * vec4(inPosition, 1.0);
+    fill = inFill;
+#ifndef PLAIN
+    place = inPlace;
+    shape = inShape;
+    finish = inFinish;
+    outline = inOutline;
+#endif
+}

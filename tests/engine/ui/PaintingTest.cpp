@@ -1,0 +1,73 @@
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/DrawingTest.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+
+/// A black screen on which a unit is a pixel.
+class PaintingTest : public DrawingTest {
+protected:
+    PaintingTest() {
+        root.Add<Canvas>();
+        root.Add<Image>().color = kBlack;
+    }
+    /// Measured from the upper left corner, as pictures are.
+    SceneObject& Box(Vec2 center, Vec2 size) {
+        return Rect::Create(root, "Box").Place(Anchor::TopLeft, {center.x, -center.y}, size).Object();
+    }
+
+    SceneObject& root = SceneObject::Create("Canvas");
+};
+
+TEST_F(PaintingTest, ShapesAreRoundedFilledFadedAndMasked) {
+    Image& sheet = Box({200, 200}, {300, 300}).Add<Image>();
+    sheet.radius = 60;
+    sheet.outline = 10;
+    sheet.outlineColor = kRed;
+    sheet.Object().Add<CanvasGroup>().alpha = 0.5f;
+    Image& clock = Box({500, 100}, {100, 100}).Add<Image>();
+    clock.fillFrom = Image::FillFrom::Radial;
+    clock.fillAmount = 0.3f;
+    SceneObject& window = Box({700, 100}, {100, 100});
+    window.Add<Mask>();
+    Rect::Create(window, "Picture").Fill(Margins::All(-40)).Object().Add<Image>().texture =
+        Texture::Painted(16, 16, [](Vec2 uv) { return uv.y < 0.5f ? kRed : kBlue; });
+
+    const Bitmap shot = Shot();
+    const std::tuple<int, int, Color> expected[] = {
+        {55, 55, kBlack},
+        {55, 200, {0.5f, 0, 0}},
+        {200, 200, {0.5f, 0.5f, 0.5f}},
+        {65, 200, {0.5f, 0.5f, 0.5f}},
+        {530, 70, kWhite},
+        {510, 140, kBlack},
+        {470, 70, kBlack},
+        {700, 60, kRed},
+        {700, 140, kBlue},
+        {700, 160, kBlack},
+    };
+    for (const auto& [x, y, color] : expected) EXPECT_TRUE(NearColor(shot.At(x, y), color)) << x << ", " << y;
+}
+
+TEST_F(PaintingTest, LettersAndIconsStandInTheMiddleWithTheirOutline) {
+    Text& text = Box({200, 200}, {300, 300}).Add<Text>();
+    text.text = "<color=#0000FF>H</color>";
+    text.fontSize = 200;
+    Icon& icon = Box({600, 200}, {240, 240}).Add<Icon>("checkbox-blank-circle");
+    icon.outline = 0.1f;
+    icon.outlineColor = kRed;
+
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(NearColor(shot.At(200, 200), kBlue));
+    EXPECT_TRUE(NearColor(shot.At(200, 150), kBlack));
+    for (const glm::ivec2& way : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        EXPECT_TRUE(NearColor(shot.At(600 + 96 * way.x, 200 + 96 * way.y), kWhite));
+        EXPECT_TRUE(NearColor(shot.At(600 + 110 * way.x, 200 + 110 * way.y), kRed));
+    }
+}
+
+} // namespace
