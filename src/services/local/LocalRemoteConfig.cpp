@@ -49,8 +49,7 @@ void LocalRemoteConfig::Activate(const Tracked& owner, std::function<void()> don
     AnswerLater(owner, 0, std::move(done));
 }
 
-template <class T>
-T LocalRemoteConfig::Get(const std::string& key, std::optional<T> (*parse)(std::string_view)) const {
+template <class T> T LocalRemoteConfig::Get(const std::string& key, std::optional<T> (*parse)(std::string_view)) const {
     for (const Values* values : {&active, &defaults}) {
         if (!values->contains(key)) continue;
         if (const std::optional<T> value = parse(values->at(key))) return *value;

@@ -36,7 +36,9 @@ void TrackingManager::TrackUserProperty(std::string_view propertyName, std::stri
 
 void TrackingManager::TrackScreen(std::string_view screen) { Send(&ITracker::TrackScreen, screen); }
 void TrackingManager::TrackLevelStart(int level) { Send(&ITracker::TrackLevelStart, level); }
-void TrackingManager::TrackLevelCompleted(int level, int playTime) { Send(&ITracker::TrackLevelCompleted, level, playTime); }
+void TrackingManager::TrackLevelCompleted(int level, int playTime) {
+    Send(&ITracker::TrackLevelCompleted, level, playTime);
+}
 void TrackingManager::TrackLevelFail(int level, int playTime) { Send(&ITracker::TrackLevelFail, level, playTime); }
 
 bool TrackingManager::CanCollectUserData() { return Local<Consent>().isGiven; }
