@@ -59,7 +59,6 @@ void AdMark(SceneObject& object, float letterSize) {
     Plate(object, kMarkYellow, letterSize * 0.4f);
     Text& word = Label(Inside(object), "AD", letterSize);
     word.color = kInk;
-    word.weight = 0.02f;
 }
 
 /// The mode's picture, or else its icon, in a white frame.

@@ -6,6 +6,7 @@
 #include "services/local/HouseAds.h"
 
 class AdCard;
+class SceneObject;
 
 /// Fills every kind of ad with a card about one of the game's own modes, at no revenue. A full-screen
 /// card suspends the engine until it closes; a second one asked for meanwhile fails to display.

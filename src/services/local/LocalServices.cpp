@@ -1,5 +1,7 @@
 #include "services/local/LocalServices.h"
 
+#include <utility>
+
 #include "engine/base/Faults.h"
 #include "engine/base/Local.h"
 #include "engine/base/Time.h"
