@@ -4,10 +4,36 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+
+namespace {
+
+/// Discards standard error while it lives. On a machine without speakers the sound drivers print a
+/// page of complaints, which would bury the game's own messages.
+class Hush {
+public:
+    Hush() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~Hush() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+
+private:
+    int saved;
+};
+
+} // namespace
 
 struct AudioDevice::Handles {
     ALCdevice* device = nullptr;
@@ -35,6 +61,7 @@ AudioDevice::~AudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    const Hush hush;
     auto speakers = std::make_unique<AudioDevice>();
     return speakers->handles->Open(alcOpenDevice(nullptr), {}) ? std::move(speakers) : nullptr;
 }

@@ -21,7 +21,7 @@ Sketch SketchOf(ParticleShape shape) {
     case ParticleShape::Puff:
         return sketch.Disc({0, 0}, 0.92f, kWhite.Darker(0.14f)).Disc({-0.1f, 0.13f}, 0.75f, kWhite);
     case ParticleShape::Star: return sketch.Star(5, 0.42f, 0.82f, kWhite, 0.1f);
-    case ParticleShape::Sparkle: return sketch.Star(4, 0.24f, 0.92f, kWhite, 0.02f);
+    case ParticleShape::Sparkle: return sketch.Star(4, 0.28f, 0.9f, kWhite, 0.04f);
     case ParticleShape::Ring: return sketch.Soft(0.07f).Arc({0, 0}, 0.84f, 0, 360, 0.1f, kWhite);
     case ParticleShape::Plus:
         return sketch.Line({{-0.62f, 0}, {0.62f, 0}}, 0.56f, kWhite).Line({{0, -0.62f}, {0, 0.62f}}, 0.56f, kWhite);

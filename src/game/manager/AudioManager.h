@@ -10,6 +10,12 @@
 
 struct SettingChangeEvent;
 
+/// An effect with its clip.
+struct Sound {
+    SoundName name = SoundName::None;
+    AudioClip clip;
+};
+
 /// Plays the game's effects and music. A channel is on when its source has volume; both start on.
 class AudioManager final : public SerializedSingleton<AudioManager> {
 public:
