@@ -4,6 +4,8 @@ namespace {
 
 constexpr float kLine = 3;
 constexpr float kCardRadius = 20;
+/// How far an ad badge stands out above its parent.
+constexpr float kBadgeOverhang = 18;
 constexpr float kUnitsPerMetre = 100;
 
 Image& AddImage(UiParent parent, const Spot& spot, std::string name, Color color, float radius) {
@@ -182,6 +184,7 @@ ScrollView& AddScrollList(UiParent parent, const Spot& spot, std::string id, Lay
     view.id = std::move(id);
     LayoutGroup& layout = AddLayout(view.content->Object(), flow, spacing, Anchor::Center);
     layout.padding = Margins::All(spacing);
+    layout.padding.top = std::max(spacing, kBadgeOverhang);
     layout.fitsContent = true;
     return view;
 }

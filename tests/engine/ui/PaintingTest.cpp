@@ -1,4 +1,8 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -68,6 +72,28 @@ TEST_F(PaintingTest, LettersAndIconsStandInTheMiddleWithTheirOutline) {
         EXPECT_TRUE(NearColor(shot.At(600 + 96 * way.x, 200 + 96 * way.y), kWhite));
         EXPECT_TRUE(NearColor(shot.At(600 + 110 * way.x, 200 + 110 * way.y), kRed));
     }
+}
+
+TEST_F(PaintingTest, APictureMadeInMidFrameLeavesWhatFollowsIntact) {
+    const ObjectTemplate block("Block", [](SceneObject& object) { AddShape(object, {.color = kRed}); });
+    Box({200, 200}, {200, 200}).Add<Image>().texture = PictureOf(block);
+    Box({500, 200}, {50, 50}).Add<Image>().color = kBlue;
+    const Bitmap shot = Shot();
+    EXPECT_GT(shot.At(200, 200).r, 0.4f);
+    EXPECT_TRUE(NearColor(shot.At(500, 200), kBlue));
+}
+
+TEST_F(PaintingTest, ACanvasInTheWorldFacesTheCameraAndHidesBehindWalls) {
+    root.SetActive(false);
+    SceneObject::Create("Camera").SetPosition({0, 0, -5}).Add<Camera>();
+    AddShape(SceneObject::Create("Wall"), {.position = {-1, 0, -2}, .size = {2, 2, 0.1f}, .color = kRed});
+    SceneObject& sign = SceneObject::Create("Sign").SetLocalScale(0.01f).SetEuler({0, 90, 0});
+    sign.Add<Rect>().size = {200, 100};
+    sign.Add<Canvas>(Canvas::Space::World);
+    sign.Add<Image>().color = kBlue;
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(NearColor(shot.At(700, 360), kBlue));
+    EXPECT_LT(shot.At(580, 360).b, 0.3f);
 }
 
 } // namespace
