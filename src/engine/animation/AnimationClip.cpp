@@ -72,6 +72,14 @@ std::map<std::string, BoneKeys> ReadKeys(const ContentNode& node, bool loops) {
     return bones;
 }
 
+std::vector<AnimationClip::Event> ReadEvents(const ContentNode& clip) {
+    std::vector<AnimationClip::Event> events;
+    if (!clip.Has("events")) return events;
+    for (const auto& [name, phase] : clip["events"].Members()) events.push_back({phase.Within(0.0f, 1.0f), name});
+    std::ranges::stable_sort(events, {}, &AnimationClip::Event::phase);
+    return events;
+}
+
 /// The name itself for a bone that has no side.
 std::string TwinOf(std::string bone) {
     char& side = bone.back();
@@ -95,7 +103,7 @@ BonePose Mix(const BonePose& from, const BonePose& to, float t) {
 
 AnimationClip::AnimationClip(std::string clipName, const ContentNode& node, std::vector<std::string>& boneNames)
     : name(std::move(clipName)), seconds(node["seconds"].Within(0.01f, 600.0f)), loops(node.Get("loop", false)),
-      steps(std::min(int(std::ceil(seconds * kSamplesPerSecond)), kMostSteps)) {
+      steps(std::min(int(std::ceil(seconds * kSamplesPerSecond)), kMostSteps)), events(ReadEvents(node)) {
     const auto bake = [&](const std::string& bone, const auto& poseAt) {
         Track& track = tracks.emplace_back(Track{NumberOf(bone, boneNames), {}});
         for (int step = 0; step <= steps; ++step) track.samples.push_back(poseAt(float(step) / float(steps)));
@@ -108,11 +116,12 @@ AnimationClip::AnimationClip(std::string clipName, const ContentNode& node, std:
         if (!mirror || bones.contains(TwinOf(bone))) continue;
         bake(TwinOf(bone), [&](float phase) { return keys.MirroredAt(phase - delay + (phase < delay ? 1 : 0)); });
     }
+}
 
-    if (const std::optional<ContentNode> list = node.Find("events")) {
-        for (const auto& [event, phase] : list->Members()) events.push_back({phase.Within(0.0f, 1.0f), event});
-        std::ranges::stable_sort(events, {}, &Event::phase);
-    }
+AnimationClip::AnimationClip(std::string clipName, const ContentNode& node, const AnimationClip& original)
+    : AnimationClip(original) {
+    name = std::move(clipName);
+    events = ReadEvents(node);
 }
 
 void AnimationClip::Sample(float phase, std::span<BonePose> pose) const {

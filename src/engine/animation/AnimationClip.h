@@ -8,7 +8,7 @@
 //
 // A phase runs from 0 to 1 over the clip. Keys are joined smoothly, in a loop also from the last to
 // the first. With "mirror", a bone ending in L or R lends its keys to a twin that has none, mirrored
-// and that much of a loop later.
+// and that much of a loop later. {"like": "wave", "events": {...}} is an earlier clip with other events.
 #pragma once
 
 #include <span>
@@ -38,6 +38,9 @@ public:
 
     /// Bones are numbered by their place in `boneNames`, to which new ones are added.
     AnimationClip(std::string name, const ContentNode& node, std::vector<std::string>& boneNames);
+
+    /// The motion of `original` with the events of `node`.
+    AnimationClip(std::string name, const ContentNode& node, const AnimationClip& original);
 
     const std::string& Name() const { return name; }
     float Seconds() const { return seconds; }

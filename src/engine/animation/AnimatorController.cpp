@@ -62,8 +62,15 @@ private:
     void ReadClips(const ContentNode& file) {
         for (const auto& [name, clip] : MembersOf(file, "clips")) {
             if (controller.FindClip(name)) clip.Fail("there is already a clip of this name");
-            controller.clips.emplace_back(name, clip, controller.boneNames);
+            const std::optional<ContentNode> like = clip.Find("like");
+            controller.clips.push_back(like ? AnimationClip(name, clip, controller.clips[ClipNamed(*like)])
+                                            : AnimationClip(name, clip, controller.boneNames));
         }
+    }
+
+    int ClipNamed(const ContentNode& node) const {
+        const auto name = node.As<std::string>();
+        return Required(controller.FindClip(name), node, "clip", name);
     }
 
     int ParameterNamed(std::string_view name, const ContentNode& node) const {
@@ -104,10 +111,7 @@ private:
     Controller::State ReadState(const std::string& name, const ContentNode& node) const {
         Controller::State state;
         state.name = name;
-        if (const std::optional<ContentNode> clip = node.IsText() ? node : node.Find("clip")) {
-            const auto clipName = clip->As<std::string>();
-            state.clip = Required(controller.FindClip(clipName), *clip, "clip", clipName);
-        }
+        if (const std::optional<ContentNode> clip = node.IsText() ? node : node.Find("clip")) state.clip = ClipNamed(*clip);
         if (node.IsText()) return state;
         if (node.Has("speed")) state.speed = node["speed"].Within(0.0f, 100.0f);
         if (const auto by = node.Find("speedBy")) state.speedParameter = ParameterNamed(by->As<std::string>(), *by);

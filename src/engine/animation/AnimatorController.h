@@ -5,7 +5,7 @@
 //    "parameters": {"isMove": false, "Speed": 1}, bools and floats, with their first values
 //    "triggers": ["Dead"],                        a name may be both a parameter and a trigger
 //    "layers": [{
-//      "weight": 1, "mask": ["ArmL", "ArmR"],     both may be left out
+//      "name": "arms", "weight": 1, "mask": ["ArmL", "ArmR"],     all optional; the name is for the reader
 //      "states": {"Idle": "idle",                 a clip's name; the layer starts in the first state
 //                 "Run": {"clip": "run", "speed": 1.5, "speedBy": "Speed", "scatter": true},
 //                 "Off": {}},
