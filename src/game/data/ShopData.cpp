@@ -1,6 +1,7 @@
 #include "game/data/ShopData.h"
 
 #include "engine/base/Log.h"
+#include "game/player/OutfitIcon.h"
 
 namespace {
 constexpr int kHighestAmount = 1'000'000;
@@ -8,12 +9,14 @@ constexpr int kHighestAmount = 1'000'000;
 
 ShopData::ShopData(const ContentNode& table) {
     for (const auto& [slot, list] : table.Members()) {
-        std::vector<ShopUnitData>& rows = shopdata[list.Named<AccessoryType>(slot)];
+        const auto type = list.Named<AccessoryType>(slot);
+        std::vector<ShopUnitData>& rows = shopdata[type];
         for (const ContentNode& row : list.Items()) {
             // A row's number picks its model, and is what the wardrobe stores.
             const int id = int(rows.size());
             rows.push_back({.ID = row["id"].Within(id, id),
                             .Name = row.Get<std::string>("name", ""),
+                            .Icon = OutfitIcon(type, id),
                             .Color = row.Get("color", kWhite),
                             .IsAds = row.Get("ads", false),
                             .Price = row["price"].Within(0, kHighestAmount),
