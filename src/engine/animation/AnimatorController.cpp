@@ -111,7 +111,8 @@ private:
     Controller::State ReadState(const std::string& name, const ContentNode& node) const {
         Controller::State state;
         state.name = name;
-        if (const std::optional<ContentNode> clip = node.IsText() ? node : node.Find("clip")) state.clip = ClipNamed(*clip);
+        if (const std::optional<ContentNode> clip = node.IsText() ? node : node.Find("clip"))
+            state.clip = ClipNamed(*clip);
         if (node.IsText()) return state;
         if (node.Has("speed")) state.speed = node["speed"].Within(0.0f, 100.0f);
         if (const auto by = node.Find("speedBy")) state.speedParameter = ParameterNamed(by->As<std::string>(), *by);

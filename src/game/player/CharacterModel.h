@@ -40,4 +40,3 @@ public:
 
 /// A new child of `parent`: a dressed, animated character with a shadow under it.
 CharacterModel& AddCharacter(SceneObject& parent, CharacterRole role);
-

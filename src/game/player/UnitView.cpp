@@ -56,8 +56,10 @@ void UnitView::SetShown(bool value) {
 }
 
 void UnitView::Refresh() {
-    if (shown && item) materialUnit.Show(*item, *body, marterial);
-    else materialUnit.Hide();
+    if (shown && item)
+        materialUnit.Show(*item, *body, marterial);
+    else
+        materialUnit.Hide();
 }
 
 bool UnitView::Covers(std::string_view bone) const {
