@@ -3,6 +3,7 @@ uniform vec3 fogColor;
 in vec4 litAndFog;
 #ifdef SHADOW
 uniform highp sampler2DShadow shadowMap;
+uniform float shadowTexel;
 in vec3 shadowPoint;
 in vec3 sunShare;
 #endif
@@ -34,7 +35,9 @@ void main() {
 #ifdef SHADOW
     vec2 fromMiddle = abs(shadowPoint.xy - 0.5);
     float within = clamp((0.5 - max(fromMiddle.x, fromMiddle.y)) * 14.0, 0.0, 1.0);
-    color.rgb -= sunShare * (within * (1.0 - texture(shadowMap, shadowPoint)));
+    vec3 aside = vec3(0.45, 0.3, 0.0) * shadowTexel;
+    float sunlit = 0.5 * (texture(shadowMap, shadowPoint + aside) + texture(shadowMap, shadowPoint - aside));
+    color.rgb -= sunShare * (within * (1.0 - sunlit));
 #endif
 #ifdef GRID
     // A chequerboard that is blurred by one pixel, and so fades out where its tiles get small.

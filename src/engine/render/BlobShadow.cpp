@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kHeadroom = 0.4f;
 /// Ground this much lower than the highest under the spot is beyond an edge.
-constexpr float kDeepestStep = 0.6f;
+constexpr float kDeepestStep = 0.45f;
 constexpr float kLeastUpward = 0.3f;
 constexpr float kLift = 0.015f;
 constexpr float kSmallestAtHeight = 8;
@@ -33,7 +33,7 @@ Polygon Clipped(const Polygon& polygon, int axis, float sign, float limit) {
 }
 
 /// Adds the upward faces of a piece, cut down to what lies within reach.
-void GatherGround(const SeenPiece& seen, const Extent& reach, std::vector<Polygon>& ground) {
+void GatherGround(const SeenPiece& seen, const Bounds& reach, std::vector<Polygon>& ground) {
     const Mesh& mesh = *seen.renderer->mesh;
     const SceneObject& object = seen.renderer->Object();
     for (const MeshTriangle& triangle : mesh.TrianglesOf(*seen.piece)) {
@@ -51,7 +51,7 @@ void GatherGround(const SeenPiece& seen, const Extent& reach, std::vector<Polygo
 /// How high the highest ground straight below the point is, or else the highest near it.
 float GroundHeight(const std::vector<Polygon>& ground, Vec3 point) {
     constexpr float kProbe = 0.02f;
-    Extent below, near;
+    Bounds below = Bounds::Empty(), near = below;
     for (Polygon polygon : ground) {
         for (const Vec3& corner : polygon) near.Include(corner);
         for (const int axis : {0, 2}) {
@@ -66,16 +66,16 @@ float GroundHeight(const std::vector<Polygon>& ground, Vec3 point) {
 
 void BlobShadow::OnEnable() { LiveList<BlobShadow>::Join(*this); }
 
-Extent BlobShadow::Reach() const {
+Bounds BlobShadow::Reach() const {
     const float half = radius * Object().WorldScale().x;
     return {Position() - Vec3{half, range, half}, Position() + Vec3{half, kHeadroom, half}};
 }
 
 void BlobShadow::Draw(const View& view, std::span<const SeenPiece> pieces, TriangleStream& stream) const {
-    const Extent reach = Reach();
+    const Bounds reach = Reach();
     std::vector<Polygon> ground;
     for (const SeenPiece& seen : pieces) {
-        if (!seen.extent.Overlaps(reach) || seen.renderer->Object().FindInParents<BlobShadow>()) continue;
+        if (!seen.bounds.Overlaps(reach) || seen.renderer->Object().FindInParents<BlobShadow>()) continue;
         GatherGround(seen, reach, ground);
     }
     if (ground.empty()) return;

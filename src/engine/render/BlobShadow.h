@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Bounds.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Extent.h"
 
 struct SeenPiece;
 
@@ -17,7 +17,7 @@ public:
     /// Lays the spot on the highest of the pieces.
     void Draw(const View& view, std::span<const SeenPiece> pieces, TriangleStream& stream) const;
     /// The space that the spot may fall in.
-    Extent Reach() const;
+    Bounds Reach() const;
 
 private:
     template <class> friend class LiveList;

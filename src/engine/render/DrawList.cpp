@@ -38,16 +38,16 @@ std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, c
     const Frustum frustum(view.ViewProjection());
     const bool orthographic = view.IsOrthographic();
     const float smallest = view.HalfSizeAt(1).y * 2 / view.pixels.y * kFewestPixelsAcross;
-    const auto distanceIfSeen = [&](const Extent& extent) -> std::optional<float> {
-        if (!frustum.Sees(extent)) return std::nullopt;
-        const float across = Length(extent.Size()), distance = Distance(extent.Center(), view.position);
+    const auto distanceIfSeen = [&](const Bounds& bounds) -> std::optional<float> {
+        if (!frustum.Sees(bounds)) return std::nullopt;
+        const float across = Length(bounds.Size()), distance = Distance(bounds.Center(), view.position);
         if (across < smallest * (orthographic ? 1 : distance)) return std::nullopt;
         return distance + across / 2;
     };
 
     std::vector<std::pair<float, const MeshRenderer*>> renderers;
     for (const MeshRenderer* renderer : meshes) {
-        const std::optional<float> distance = distanceIfSeen(renderer->WorldExtent());
+        const std::optional<float> distance = distanceIfSeen(renderer->WorldBounds());
         if (distance && !IsFlattened(renderer->Object().WorldMatrix())) renderers.emplace_back(*distance, renderer);
     }
     std::ranges::stable_sort(renderers, {}, [](const auto& entry) { return entry.first; });
@@ -59,12 +59,12 @@ std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, c
         const bool alone = renderer->mesh->pieces.size() == 1;
         for (const MeshPiece& piece : renderer->mesh->pieces) {
             const float alpha = material.blend == Blend::Opaque ? 1 : piece.color.a * material.color.a;
-            const Extent extent =
-                alone ? renderer->WorldExtent() : piece.extent.Transformed(renderer->Object().WorldMatrix());
-            const std::optional<float> distance = alone ? wholeDistance : distanceIfSeen(extent);
+            const Bounds bounds =
+                alone ? renderer->WorldBounds() : piece.bounds.Transformed(renderer->Object().WorldMatrix());
+            const std::optional<float> distance = alone ? wholeDistance : distanceIfSeen(bounds);
             if (!distance || alpha <= 0) continue;
             const bool blends = material.blend == Blend::Fade || material.blend == Blend::Additive;
-            seen.push_back({renderer, &piece, extent, *distance, blends || alpha < 1});
+            seen.push_back({renderer, &piece, bounds, *distance, blends || alpha < 1});
         }
     }
     return seen;
@@ -97,10 +97,10 @@ void DrawList::AddFaces(const SeenPiece& seen, Vec4 viewer, Batch& sunny, Batch&
 // The ground would fill the whole map, and has nothing below it to darken.
 void DrawList::AddCasters(std::span<const SeenPiece> pieces, std::span<const SeenPiece> inSunlight) {
     float lowestTop = std::numeric_limits<float>::max();
-    for (const SeenPiece& seen : pieces) lowestTop = std::min(lowestTop, seen.extent.max.y);
+    for (const SeenPiece& seen : pieces) lowestTop = std::min(lowestTop, seen.bounds.max.y);
     for (const SeenPiece& seen : inSunlight) {
-        const Vec3 size = seen.extent.Size();
-        const bool isGround = seen.extent.max.y <= lowestTop && std::min(size.x, size.z) > size.y * kSlabRatio;
+        const Vec3 size = seen.bounds.Size();
+        const bool isGround = seen.bounds.max.y <= lowestTop && std::min(size.x, size.z) > size.y * kSlabRatio;
         if (isGround || seen.seeThrough || !seen.renderer->castsShadow) continue;
         Place(*seen.renderer);
         AddFaces(seen, placed.sun, casters, casters);
@@ -119,7 +119,7 @@ void DrawList::AddSolid(std::span<const SeenPiece> pieces, const TriangleStream&
         if (seen.seeThrough) continue;
         BatchStyle style = StyleOf(seen);
         const std::size_t shady = SolidBatch(style);
-        style.shadowed = sun && !seen.renderer->material->unlit && shadowed.Sees(seen.extent);
+        style.shadowed = sun && !seen.renderer->material->unlit && shadowed.Sees(seen.bounds);
         const std::size_t sunny = style.shadowed ? SolidBatch(style) : shady;
         Place(*seen.renderer);
         AddFaces(seen, placed.eye, solid[sunny], solid[shady]);

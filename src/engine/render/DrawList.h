@@ -12,7 +12,7 @@ class VertexCache;
 struct SeenPiece {
     const MeshRenderer* renderer;
     const MeshPiece* piece;
-    Extent extent;
+    Bounds bounds;
     /// To its far side, so that floors come after what stands on them.
     float distance;
     bool seeThrough;

@@ -3,7 +3,7 @@
 #include <array>
 #include <glm/matrix.hpp>
 
-#include "engine/render/Extent.h"
+#include "engine/base/Bounds.h"
 
 /// The space that a view sees.
 class Frustum {
@@ -17,7 +17,7 @@ public:
     }
 
     /// It may also say yes to a box just outside a corner.
-    bool Sees(const Extent& box) const {
+    bool Sees(const Bounds& box) const {
         const Vec3 center = box.Center(), half = box.Size() * 0.5f;
         for (const Vec4& plane : planes) {
             const Vec3 normal{plane};

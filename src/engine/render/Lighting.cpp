@@ -30,11 +30,11 @@ Sky Sky::Read(const ContentNode& node) {
 Lighting& Lighting::Current() { return Local<Lighting>(); }
 
 Lighting Lighting::Studio() {
-    return {.sunColor = Color::Hex(0x66604E),
+    return {.sunColor = Color::Hex(0x5A5442),
             .sunAngles = {38, 205},
             .shadowStrength = 0,
             .ambientSky = Color::Hex(0xC4CADC),
-            .ambientEquator = Color::Hex(0xB4B6C8),
+            .ambientEquator = Color::Hex(0xC2C3D2),
             .fogStart = 1000,
             .fogEnd = 2000};
 }

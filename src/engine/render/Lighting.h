@@ -34,18 +34,18 @@ struct Sky {
 struct Lighting {
     Sky sky{};
 
-    Color sunColor = Color::Hex(0x706548);
+    Color sunColor = Color::Hex(0x6C6246);
     /// The pitch and yaw along which the sun shines.
-    Vec2 sunAngles{56, 38};
+    Vec2 sunAngles{60, 38};
     /// How dark the sun's shadows are, 0..1; with 0 none are drawn, which saves time.
     float shadowStrength = 1;
     /// How far from the camera they reach.
     float shadowDistance = 36;
 
     AmbientMode ambientMode = AmbientMode::Trilight;
-    Color ambientSky = Color::Hex(0xA8B2CF);
-    Color ambientEquator = Color::Hex(0xAEB0C4);
-    Color ambientGround = Color::Hex(0x8F8A9E);
+    Color ambientSky = Color::Hex(0xA9B3D4);
+    Color ambientEquator = Color::Hex(0xBBBBCD);
+    Color ambientGround = Color::Hex(0xA49EB4);
 
     /// Between these distances things fade into the horizon's colour; beyond, nothing is drawn.
     float fogStart = 50;

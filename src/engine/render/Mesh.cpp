@@ -42,7 +42,7 @@ MeshBuilder& MeshBuilder::Add(const Shape& shape) {
         if (shape.taper != 1 && shape.size.y > 0) Taper(vertex, shape);
         vertex.position = shape.position + rotation * vertex.position;
         vertex.normal = rotation * vertex.normal;
-        piece.extent.Include(vertex.position);
+        piece.bounds.Include(vertex.position);
         mesh.vertices.push_back(vertex);
     }
     for (std::array<std::uint32_t, 3> corners : surface.triangles) {
@@ -58,7 +58,7 @@ MeshBuilder& MeshBuilder::Add(const Shape& shape) {
         mesh.triangles.push_back({corners, {normal, -glm::dot(normal, a.position)}});
         ++piece.triangleCount;
     }
-    mesh.extent.Include(piece.extent);
+    mesh.bounds.Include(piece.bounds);
     mesh.pieces.push_back(piece);
     return *this;
 }

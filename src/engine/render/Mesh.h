@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Extent.h"
+#include "engine/base/Bounds.h"
 #include "engine/render/Shape.h"
 
 struct MeshVertex {
@@ -25,7 +25,7 @@ struct MeshTriangle {
 struct MeshPiece {
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstTriangle = 0, triangleCount = 0;
-    Extent extent;
+    Bounds bounds = Bounds::Empty();
     Color color;
     float glow = 0;
 };
@@ -49,7 +49,7 @@ struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<MeshTriangle> triangles;
     std::vector<MeshPiece> pieces;
-    Extent extent;
+    Bounds bounds = Bounds::Empty();
 };
 
 /// Merges shapes into one mesh. It may be as large as a level: each shape is still culled by itself.

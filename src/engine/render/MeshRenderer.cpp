@@ -12,24 +12,24 @@ Material& MeshRenderer::OwnMaterial() {
     return *material;
 }
 
-const Extent& MeshRenderer::WorldExtent() const {
+const Bounds& MeshRenderer::WorldBounds() const {
     if (poseVersion != Object().PoseVersion() || measuredMesh != mesh) {
         poseVersion = Object().PoseVersion();
         measuredMesh = mesh;
-        extent = mesh ? mesh->extent.Transformed(Object().WorldMatrix()) : Extent{};
+        bounds = mesh ? mesh->bounds.Transformed(Object().WorldMatrix()) : Bounds::Empty();
         ++placement;
     }
-    return extent;
+    return bounds;
 }
 
 MeshRenderer& AddShape(SceneObject& object, const Shape& shape, MaterialPtr material) {
     return object.Add<MeshRenderer>(Mesh::Of(shape), std::move(material));
 }
 
-Extent WorldExtentOf(const SceneObject& object) {
-    Extent extent;
+Bounds WorldBoundsOf(const SceneObject& object) {
+    Bounds bounds = Bounds::Empty();
     for (const MeshRenderer* renderer : object.FindAllInChildren<MeshRenderer>()) {
-        if (renderer->IsEnabled()) extent.Include(renderer->WorldExtent());
+        if (renderer->IsEnabled()) bounds.Include(renderer->WorldBounds());
     }
-    return extent;
+    return bounds;
 }

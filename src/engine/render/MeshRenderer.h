@@ -23,7 +23,7 @@ public:
     Color GetColor() const { return material->color; }
     /// Colours this renderer alone.
     void SetColor(Color color) { OwnMaterial().color = color; }
-    const Extent& WorldExtent() const;
+    const Bounds& WorldBounds() const;
 
 private:
     template <class> friend class LiveList;
@@ -50,11 +50,11 @@ private:
     mutable std::uint32_t placement = 0;
     mutable std::uint32_t poseVersion = 0;
     mutable MeshPtr measuredMesh;
-    mutable Extent extent;
+    mutable Bounds bounds = Bounds::Empty();
     mutable Cached cached;
 };
 
 /// Adds a renderer for one shape to the object itself.
 MeshRenderer& AddShape(SceneObject& object, const Shape& shape, MaterialPtr material = nullptr);
 /// The box in the world round every mesh that is switched on at or below the object.
-Extent WorldExtentOf(const SceneObject& object);
+Bounds WorldBoundsOf(const SceneObject& object);

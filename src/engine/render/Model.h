@@ -67,7 +67,7 @@ struct ModelData {
     std::vector<ModelBone> bones;
     std::map<std::string, Color, std::less<>> slots;
     /// Round the whole model at rest.
-    Extent extent;
+    Bounds bounds = Bounds::Empty();
 };
 
 /// Every problem with a model is a ContentError that names its file and line of text.

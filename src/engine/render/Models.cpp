@@ -138,7 +138,7 @@ private:
             for (auto& [slot, builder] : builders) {
                 if (!slot.empty()) model.slots.try_emplace(slot, kWhite);
                 bone.parts.push_back({slot, builder.Build()});
-                model.extent.Include(bone.parts.back().mesh->extent.Transformed(poses.back()));
+                model.bounds.Include(bone.parts.back().mesh->bounds.Transformed(poses.back()));
             }
         }
     }

@@ -34,21 +34,21 @@ void Frame(View& view, std::span<MeshRenderer* const> meshes, float margin) {
     const Quat toView = glm::conjugate(view.rotation);
     // Where the four sides of the view, pushed in until they touch, cross the plane z = 0.
     Vec2 low{std::numeric_limits<float>::max()}, high = -low;
-    Extent extent;
+    Bounds bounds = Bounds::Empty();
     for (const MeshRenderer* renderer : meshes) {
         if (!renderer->mesh || !renderer->Object().IsIn(view.cullingMask)) continue;
         for (const MeshVertex& vertex : renderer->mesh->vertices) {
             const Vec3 point = toView * renderer->Object().ToWorldPoint(vertex.position);
             low = glm::min(low, Vec2{point} + slope * point.z);
             high = glm::max(high, Vec2{point} - slope * point.z);
-            extent.Include(point);
+            bounds.Include(point);
         }
     }
-    if (extent.IsEmpty()) return;
+    if (bounds.IsEmpty()) return;
     const Vec2 depths = (low - high) / (2.0f * slope);
     const float depth = std::min(depths.x, depths.y);
     view.position = view.rotation * Vec3{(low + high) / 2.0f, depth};
-    view.nearClip = std::max((extent.min.z - depth) / 2, 0.01f);
+    view.nearClip = std::max((bounds.min.z - depth) / 2, 0.01f);
 }
 
 Bitmap Draw(const ObjectTemplate::Recipe& build, const PictureSettings& settings) {

@@ -9,7 +9,9 @@ namespace {
 constexpr std::size_t kSmallestLimit = 200'000;
 /// Changes with fewer vertices than this between them are sent as one.
 constexpr std::size_t kWidestGap = 1000;
-constexpr float kGlowGain = 0.12f;
+constexpr float kGlowGain = 0.16f;
+/// Even at full glow some shading is left, so that a block keeps its form.
+constexpr float kMostGlow = 0.65f;
 
 /// The two coordinates that run along a surface.
 Vec2 AlongSurface(Vec3 point, Vec3 normal) {
@@ -62,7 +64,7 @@ void VertexCache::Bake(const MeshRenderer& renderer, const MeshRenderer::Look& l
         const Color plain = piece.color * look.color;
         const PackedColor color =
             Pack((plain * (1 + kGlowGain * glow)).Lighter(kGlowGain / 2 * glow).WithAlpha(plain.a));
-        const auto selfLit = std::int8_t(127 * (look.unlit ? 1 : glow));
+        const auto selfLit = std::int8_t(127 * (look.unlit ? 1 : glow * kMostGlow));
         for (const MeshVertex& vertex : renderer.mesh->VerticesOf(piece)) {
             const Vec3 position{matrix * Vec4{vertex.position, 1}};
             const Vec3 normal = glm::normalize(normalMatrix * vertex.normal);

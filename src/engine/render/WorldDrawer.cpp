@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kShadowUnit = 1;
 /// How far a surface is lifted before it looks into the shadow map, so that it does not shade itself.
-constexpr float kShadowOffsetTexels = 1.2f;
+constexpr float kShadowOffsetTexels = 1.5f;
 constexpr double kFlowCyclesPerSecond = 0.08;
 constexpr float kSkyDepth = 0.99999f;
 
@@ -47,7 +47,7 @@ std::vector<const MeshRenderer*> ShownMeshes(const WorldShot& shot) {
     meshes.reserve(shot.meshes.size());
     for (const MeshRenderer* renderer : shot.meshes) {
         if (!renderer->material || !renderer->Object().IsIn(shot.view.cullingMask)) continue;
-        if (!renderer->WorldExtent().IsEmpty()) meshes.push_back(renderer);
+        if (!renderer->WorldBounds().IsEmpty()) meshes.push_back(renderer);
     }
     return meshes;
 }
@@ -212,5 +212,6 @@ void WorldDrawer::SetLight(const Shader& shader, const Pass& pass) {
     const float texel = 2 * pass.sun->orthographicSize / pass.sun->pixels.y;
     Set(shader["shadowMatrix"], Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * pass.sun->ViewProjection());
     glUniform2f(shader["shadowOffsetAndStrength"], texel * kShadowOffsetTexels, lighting.shadowStrength);
+    glUniform1f(shader["shadowTexel"], 1 / pass.sun->pixels.y);
     glUniform1i(shader["shadowMap"], kShadowUnit);
 }
