@@ -108,6 +108,10 @@ void NativeWindow::Measure() const {
 void Window::Open(const WindowSettings& settings) {
     NativeWindow& native = NativeWindow::Get();
     if (native.context) throw std::logic_error("the window must be opened before anything is drawn");
+    // Outside a desktop session there is no Wayland, and looking for it prints an error of its own.
+    if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
     if (!StartVideo() || DriverShowsNothing()) {
         throw FatalError("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
     }
