@@ -40,13 +40,13 @@ SceneObject& CharacterModel::AddProp(Socket socket, std::string_view model) cons
     return prop;
 }
 
-CharacterModel& AddCharacter(SceneObject& parent, CharacterRole role) {
+CharacterModel& AddCharacter(SceneObject& parent, CharacterRole role, std::string_view controller) {
     const BuildScope building;
     SceneObject& object = AddModel(parent, "character");
     object.Add<BlobShadow>();
 
     auto& character = object.Add<CharacterModel>();
-    character.animator = object.Add<Animator>("character");
+    character.animator = object.Add<Animator>(controller);
     character.outFit = object.Add<PlayerOutFit>(*character.animator);
     character.playerAnimator = object.Add<PlayerAnimator>();
     character.playerAnimator->animator = character.animator;

@@ -38,5 +38,6 @@ public:
     SceneObject& AddProp(Socket socket, std::string_view model) const;
 };
 
-/// A new child of `parent`: a dressed, animated character with a shadow under it.
-CharacterModel& AddCharacter(SceneObject& parent, CharacterRole role);
+/// A new child of `parent`: a dressed, animated character with a shadow under it. PlayerAnimator drives
+/// only the controller "character"; "guard" has the parameters of the prison's guards.
+CharacterModel& AddCharacter(SceneObject& parent, CharacterRole role, std::string_view controller = "character");

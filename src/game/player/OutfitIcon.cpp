@@ -10,7 +10,10 @@ namespace {
 /// The picture shows the bone `shown` and all below it, but for the branch `hidden`.
 struct Framing {
     std::string_view shown, hidden;
+    /// The camera's pitch and yaw.
     Vec2 angles;
+    /// Turning the figure, and not the camera, keeps the light on what is shown.
+    float figureYaw = 0;
 };
 
 Framing FramingOf(AccessoryType type) {
@@ -18,7 +21,7 @@ Framing FramingOf(AccessoryType type) {
     case AccessoryType::Hair: return {"Head", "", {10, 215}};
     case AccessoryType::Hat: return {"Head", "", {12, 205}};
     case AccessoryType::Face: return {"Head", "", {2, 188}};
-    case AccessoryType::Bag: return {"Chest", "Head", {12, 30}};
+    case AccessoryType::Bag: return {"Chest", "Head", {12, 205}, 180};
     case AccessoryType::Shirt: return {"Chest", "Head", {8, 195}};
     case AccessoryType::Trousers: return {"Hips", "Chest", {10, 205}};
     case AccessoryType::Skin: return {"Chest", "", {6, 198}};
@@ -35,6 +38,7 @@ TexturePtr OutfitIcon(AccessoryType type, int id) {
         const CharacterModel& character = AddCharacter(stage, CharacterRole::Extra);
         character.outFit->Wear(type, id);
         character.animator->Pose("idle");
+        character.Object().SetLocalEuler({0, framing.figureYaw, 0});
         const SceneObject& shown = stage.Child(framing.shown);
         for (MeshRenderer* renderer : stage.FindAllInChildren<MeshRenderer>()) {
             if (!renderer->Object().IsBelow(shown)) renderer->SetEnabled(false);

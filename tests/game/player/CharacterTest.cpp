@@ -58,8 +58,10 @@ TEST_F(CharacterTest, EveryItemOfTheShopAndEveryClipFitsTheSkeleton) {
         }
     }
     EXPECT_THAT(logged, testing::IsEmpty());
-    for (const std::string& bone : AnimatorController::Load("character")->boneNames)
-        EXPECT_TRUE(character.Object().FindChild(bone)) << bone;
+    for (const char* controller : {"character", "guard"}) {
+        for (const std::string& bone : AnimatorController::Load(controller)->boneNames)
+            EXPECT_TRUE(character.Object().FindChild(bone)) << bone;
+    }
 }
 
 TEST_F(CharacterTest, APremiumOutfitCoversTheOthersUntilOneOfThemChanges) {
