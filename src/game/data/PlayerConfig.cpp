@@ -1,5 +1,7 @@
 #include "game/data/PlayerConfig.h"
 
+#include "game/player/Player.h"
+
 PlayerConfigCollection::PlayerConfigCollection(const ContentNode& table) {
     for (const GameType mode : EnumValues<GameType>()) {
         const ContentNode row = table[EnumName(mode)];
@@ -15,4 +17,11 @@ PlayerConfigCollection::PlayerConfigCollection(const ContentNode& table) {
                                    .damage = row["damage"].Within(0, 10000),
                                    .gravity = row["gravity"].Within(-100.0f, -0.1f)};
     }
+}
+
+void PlayerConfigCollection::SetPlayerConfig(GameType gameType, Player& player) const {
+    const auto config = playerConfigsMode.find(gameType);
+    if (config == playerConfigsMode.end()) return;
+    player.playerConfig = config->second;
+    Physics::SetGravity(kUp * config->second.gravity);
 }

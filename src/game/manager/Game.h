@@ -10,7 +10,7 @@ PlayerProfile& Profile();
 GameConfig& Config();
 ::Pool& Pool();
 UIManager& Ui();
-/// The one character of all modes; it exists from the first mode's start on.
+/// The one character of all modes; it exists from the first home screen on.
 ::Player& Player();
 /// Null before that.
 ::Player* FindPlayer();

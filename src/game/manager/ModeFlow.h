@@ -39,6 +39,10 @@ public:
     virtual void OnSkip();
     virtual void OnRevive() {}
     virtual void OnReviveDeclined() {}
+
+    // Told to every mode, for the parts that it keeps on the player.
+    virtual void OnHomeScreenShown() {}
+    virtual void OnHomeScreenLeft() {}
 };
 
 namespace Modes {

@@ -1,0 +1,135 @@
+#include "game/camera/FollowPlayer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/camera/TouchField.h"
+#include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
+
+namespace {
+constexpr float kStartPitch = 35;
+constexpr float kCheckpointPitch = 45;
+constexpr float kInnerPitch = -30;
+/// With the two above, the view starts 20 degrees below level: enough to see where a jump lands.
+constexpr float kTilt = 15;
+constexpr float kWalkingDistance = 6;
+constexpr float kRidingDistance = 3.27f;
+constexpr float kNearViewSize = 5.5f;
+constexpr float kTopViewSize = 15;
+constexpr float kWallClearance = 0.1f;
+} // namespace
+
+void FollowPlayer::Build(SceneObject& object) {
+    auto& rig = object.Add<FollowPlayer>();
+    rig.po = object.AddChild("po");
+    rig.p1 = rig.po->AddChild("p1");
+    rig.tilt = rig.p1->AddChild("Tilt");
+    rig.cam = rig.tilt->AddChild("Camera").SetTag(Tag::MainCamera);
+    rig._camera = rig.cam->Add<Camera>();
+    const LayerMask world = ~MaskOf(Layer::Preview);
+    rig.cullingMask = {world, world & ~MaskOf(Layer::Player), world};
+
+    auto& collider = object.Add<CameraCollider>();
+    collider.followPlayer = rig;
+    collider._cam = rig.cam;
+    rig._cameraCollider = collider;
+    rig.ResetCamType();
+}
+
+void FollowPlayer::OnStart() {
+    if (!_touchField) _touchField = Game::Ui().touchField;
+}
+
+void FollowPlayer::SetInfo() {
+    Object().SetLocalEuler({kStartPitch, target ? target->EulerAngles().y : 0, 0});
+    po->SetLocalRotation({});
+}
+
+void FollowPlayer::SetTarget(SceneObject& newTarget) {
+    target = newTarget;
+    _cameraCollider->SetTarget(newTarget);
+    if (Game::Type() == GameType::BikeMaster) return _cameraCollider->setDisMaxBike();
+    _cameraCollider->dis_max = kWalkingDistance;
+    _cameraCollider->_layerMask = MaskOf(Layer::Default);
+}
+
+void FollowPlayer::SetCamType(CameraType type) {
+    CamType = type;
+    const bool fromAbove = type == CameraType::TopView;
+    _camera->cullingMask = cullingMask[std::size_t(type)];
+    _camera->orthographic = fromAbove;
+    _camera->orthographicSize = fromAbove ? kTopViewSize : kNearViewSize;
+    cam->SetLocalPosition({0, 0, fromAbove ? fieldOfView : 0});
+    tilt->SetLocalEuler({fromAbove ? 0 : kTilt, 0, 0});
+}
+
+void FollowPlayer::ResetCam() {
+    if (Player* player = Game::FindPlayer()) player->virtuarCamWin->SetActive(false);
+    cam->SetLocalPosition({}).SetLocalRotation({});
+}
+
+void FollowPlayer::ResetCam(Vec3 euler) {
+    Object().SetEuler({kCheckpointPitch, euler.y, 0});
+    po->SetLocalRotation({});
+}
+
+void FollowPlayer::OnWin() {
+    if (Player* player = Game::FindPlayer()) player->virtuarCamWin->SetActive(true);
+}
+
+void FollowPlayer::OnUpdate() {
+    if (CamType == CameraType::TopView) return Pan();
+    if (!target) return;
+    Follow();
+    Turn();
+    p1->SetLocalEuler({kInnerPitch, 0, 0});
+}
+
+void FollowPlayer::Follow() {
+    if (Game::Type() == GameType::Ironward) {
+        Object().SetPosition(target->Position());
+        if (Game::Player().WeaponType == WeaponType::BazookaFruit) po->SetLocalPosition(kUp);
+    } else {
+        po->SetLocalPosition({});
+        Object().SetPosition(Lerp(Position(), target->Position(), smooth_speed));
+    }
+}
+
+void FollowPlayer::Turn() {
+    const Vec2 turn = _touchField->TouchDist * speedRotate;
+    const Vec3 angles = Object().LocalEuler();
+    Object().SetLocalEuler({std::clamp(SignedAngle(angles.x) + turn.y, minY, maxY), angles.y + turn.x, 0});
+}
+
+void FollowPlayer::Pan() {
+    p1->SetLocalPosition({}).SetLocalRotation({});
+    po->SetLocalPosition({});
+    Object().SetLocalEuler({90, 0, 0});
+    if (Input::Pointers().empty()) return;
+    const Vec2 drag = Input::Pointers().front().delta / Canvas::PixelsPerUnit();
+    Object().Translate(Vec3{-drag.x, 0, -drag.y} * speedPan * Time::Delta());
+}
+
+void CameraCollider::SetTarget(SceneObject& target) {
+    _target = target;
+    _cam->SetLocalRotation({});
+}
+
+void CameraCollider::setDisMaxBike() {
+    dis_max = kRidingDistance;
+    _layerMask = MaskOf(Layer::Player);
+}
+
+void CameraCollider::OnLateUpdate() {
+    if (!_target || isCamCut || followPlayer->CamType == CameraType::TopView) return;
+    if (followPlayer->CamType == CameraType::FirstView) return void(_cam->SetLocalPosition({}));
+
+    // The way back is felt from where the camera would sit at no distance, which an offset may have moved.
+    const auto wall = Physics::SphereCast(_cam->Parent()->Position(), kWallClearance, -_cam->Forward(), dis_max,
+                                          {_layerMask, Triggers::Ignore});
+    const float room = wall ? wall->distance : dis_max;
+    // It eases out, but comes in at once: easing would show the inside of the wall.
+    const float distance = std::min(room, Lerp(std::abs(_cam->LocalPosition().z), room, 0.5f));
+    _cam->SetLocalPosition({0, 0, -(std::clamp(distance, dis_min, dis_max) + offer)});
+}

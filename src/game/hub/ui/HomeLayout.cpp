@@ -1,0 +1,118 @@
+#include "engine/base/Content.h"
+#include "engine/particles/FlyBurst.h"
+#include "game/hub/Bars.h"
+#include "game/hub/HomePanel.h"
+#include "game/hub/RewardFlyController.h"
+#include "game/hub/ui/HubPanels.h"
+#include "game/manager/ModeFlow.h"
+#include "game/manager/UIManager.h"
+#include "game/ui/Hud.h"
+#include "game/ui/Panels.h"
+
+namespace {
+
+constexpr int kCardsInARow = 4;
+const Vec2 kCardSize{212, 272};
+const Vec2 kCardPitch{224, 288};
+const Vec2 kFirstCardCentre{-172, 112};
+
+HomeItem& AddModeCard(SceneObject& parent, int index, const HomeInfo& info, std::string_view standInIcon) {
+    const Vec2 centre = kFirstCardCentre + kCardPitch * Vec2{index % kCardsInARow, -(index / kCardsInARow)};
+    Image& card = AddCard(parent, At(centre, kCardSize), info.color);
+    auto& item = card.Object().Add<HomeItem>();
+    item._homeInfo = info;
+
+    Image& window =
+        AddPlate(card, At(Anchor::Top, {0, -93}, {192, 166}), info.icon ? kWhite : info.color.Lighter(0.55f));
+    window.texture = info.icon;
+    window.fit = Image::Fit::Cover;
+    if (!info.icon) AddIcon(window, Sized({96, 96}), standInIcon);
+    AddLabel(card, At(Anchor::Bottom, {0, 74}, {196, 40}), info.name, TextStyles::Label.Sized(29));
+    AddLabel(card, At(Anchor::Bottom, {0, 37}, {192, 34}), info.description, TextStyles::Small.Sized(18));
+
+    const bool isOffered = Modes::IsOffered(info.gameType);
+    const std::string id =
+        fmt::format("HomeItem.{}:{}", isOffered ? "OnSelect" : "CommingSoon", EnumName(info.gameType));
+    MakeButton(card, {id, item, isOffered ? &HomeItem::OnSelect : &HomeItem::CommingSoon}).squash = 0.95f;
+    return item;
+}
+
+BarPanel& AddGoldBar(UIManager& ui, std::string name, bool shown) {
+    auto& bar = AddHudPanel<BarPanel>(ui, std::move(name), PanelOrder::Counters);
+    bar.uiPanel->startHidden = !shown;
+    Text& gold = AddCounter(AddSafeArea(bar), At(Anchor::TopLeft, {126, -46}, kCounterSize), CoinPicture());
+    bar.txGold = gold;
+    bar.icon = AddGroup(*gold.Object().Parent(), At(Anchor::Left, {14, 0}, {1, 1}));
+    return bar;
+}
+
+FlyBurst& AddBurst(SceneObject& layer, TexturePtr picture, const SceneObject& target) {
+    auto& burst = AddGroup(layer, Stretched(), "Burst").Add<FlyBurst>();
+    burst.picture = std::move(picture);
+    burst.target = target.Get<Rect>();
+    return burst;
+}
+
+} // namespace
+
+void AddLogo(SceneObject& parent, float height) {
+    constexpr std::string_view kName = "Blockabout";
+    constexpr Color kColors[] = {Palette::Red, Palette::Orange, Palette::Gold, Palette::Green, Palette::Blue};
+    for (int i = 0; i < int(kName.size()); ++i) {
+        const float side = i % 2 == 0 ? 1 : -1;
+        const Vec2 centre{(float(i) - 4.5f) * height * 0.8f, side * height * 0.05f};
+        Image& block = AddCard(parent, At(centre, Vec2{0.8f, 1} * height), kColors[i % std::size(kColors)]);
+        block.radius = height * 0.18f;
+        block.lip = height * 0.09f;
+        block.Object().SetLocalEuler({0, 0, side * 4});
+        AddLabel(block, At({0, height * 0.05f}, Vec2{height}), std::string(1, char(std::toupper(kName[i]))),
+                 TextStyles::Title.Sized(height * 0.7f));
+    }
+}
+
+void BuildHomePanel(UIManager& ui) {
+    auto& home = AddHudPanel<HomePanel>(ui, "HomePanel", PanelOrder::Home);
+    ui.HomePanel = home;
+    SceneObject& edges = AddSafeArea(home);
+    AddLogo(AddGroup(edges, At(Anchor::Top, {130, -50}, {1, 1})), 62);
+    AddSettingsButton(edges, {"HomePanel.OnSetting", home, &HomePanel::OnSetting});
+
+    home.shopButtonGroup =
+        AddButton(home, At({-466, -192}, {290, 84}), {.text = "OUTFITS", .icon = "tshirt-crew", .color = Palette::Pink},
+                  {"HomePanel.OnShop", home, &HomePanel::OnShop})
+            .object;
+    home.buttonGroup =
+        AddButton(home, At({-466, -280}, {290, 72}), {.text = "RANKING", .icon = "trophy", .color = Palette::Orange},
+                  {"HomePanel.OnLeaderBoard", home, &HomePanel::OnLeaderBoard})
+            .object;
+
+    for (const auto& [mode, row] : ContentNode::Load("tables/cards.json").Members()) {
+        const GameType type = row.Named<GameType>(mode);
+        HomeInfo& info = home._homeInfos[type];
+        info = {.gameType = type,
+                .name = row["name"].As<std::string>(),
+                .description = row["description"].As<std::string>(),
+                .icon = Modes::Of(type).CardPicture(),
+                .color = row["color"].As<Color>(),
+                .animationDelay = 0.04f};
+        info.homeItem = AddModeCard(home.Object(), int(home._homeItems.size()), info, row["icon"].As<std::string>());
+        info.homeItem->_homePanel = home;
+        home._homeItems.push_back(info.homeItem);
+    }
+}
+
+void BuildCounters(UIManager& ui) {
+    ui.BarPanel = AddGoldBar(ui, "BarPanel", true);
+    ui.BarCraftHavenPanel = AddGoldBar(ui, "BarCraftHavenPanel", false);
+
+    SceneObject& rankLayer = AddCanvasLayer(ui, "CupPanel", PanelOrder::Counters);
+    Text& rank =
+        AddCounter(AddSafeArea(rankLayer), At(Anchor::TopLeft, {324, -46}, {160, kCounterSize.y}), CupPicture());
+    rankLayer.Add<CupPanel>().txGold = rank;
+
+    SceneObject& air = AddCanvasLayer(ui, "RewardFlyController", PanelOrder::Rewards);
+    air.Add<RewardFlyController>();
+    ui.coinFlyBurst = AddBurst(air, CoinPicture(), *ui.BarPanel->icon);
+    ui.coinFlyBurstHaven = AddBurst(air, CoinPicture(), *ui.BarCraftHavenPanel->icon);
+    ui.cupFlyBurst = AddBurst(air, CupPicture(), AddGroup(*rank.Object().Parent(), At(Anchor::Left, {14, 0}, {1, 1})));
+}

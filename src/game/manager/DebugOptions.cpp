@@ -1,0 +1,25 @@
+#include "game/manager/DebugOptions.h"
+
+#include "engine/base/Local.h"
+#include "game/manager/Game.h"
+#include "services/ads/AdManager.h"
+
+namespace {
+constexpr int kFreeGold = 100;
+}
+
+DebugOptions& DebugOptions::Current() { return Local<DebugOptions>(); }
+
+DebugOptions::DebugOptions() {
+    Add("NoAds", NoAds);
+    Add("AddGold", AddGold);
+}
+
+bool DebugOptions::Run(std::string_view name) const {
+    const auto entry = std::ranges::find(entries, name, &Entry::name);
+    if (entry != entries.end()) entry->action();
+    return entry != entries.end();
+}
+
+void DebugOptions::NoAds() { AdManager::Instance->OnFake(true, true, true, true); }
+void DebugOptions::AddGold() { Game::Profile().AddGold(kFreeGold); }
