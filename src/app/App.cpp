@@ -1,11 +1,13 @@
 #include "app/App.h"
 
+#include "engine/base/ContentCheck.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/SceneIndex.h"
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
 
 void StartGame() {
+    CheckContentFiles();
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
     Scenes::Load(SceneIndex::Boot);

@@ -1,6 +1,7 @@
 // Short ways to what every rule needs. Each throws if its owner does not exist yet.
 #pragma once
 
+#include "engine/base/EnumNames.h"
 #include "game/Forward.h"
 #include "game/profiles/PlayerProfile.h"
 
