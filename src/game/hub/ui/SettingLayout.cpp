@@ -7,7 +7,7 @@
 static void AddSettingSwitch(UiParent parent, const Spot& spot, SettingType type) {
     const bool isSound = type == SettingType::Sound;
     Image& row = AddPlate(parent, spot, Palette::Well);
-    AddIcon(row, At(Anchor::Left, {52, 0}, {52, 52}), isSound ? "volume-high" : "music", Palette::Blue);
+    AddIcon(row, At(Anchor::Left, {52, 0}, {52, 52}), isSound ? "volume-high" : "music-note", Palette::Blue);
     AddLabel(row, At(Anchor::Left, {190, 0}, {180, 50}), isSound ? "Sound" : "Music", TextStyles::Body.Sized(36),
              Anchor::Left);
 
