@@ -53,7 +53,7 @@ std::size_t Arguments::OneOf(std::size_t index, const std::vector<std::string_vi
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const std::vector<Command>& table : {InputCommands(), DeviceCommands(), ReportCommands()}) {
+    for (const std::vector<Command>& table : {InputCommands(), DeviceCommands(), GameCommands(), ReportCommands()}) {
         all.insert(all.end(), table.begin(), table.end());
     }
     return all;

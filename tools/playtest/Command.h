@@ -57,5 +57,7 @@ void RunCommand(Playtest& game, std::string_view line, Json& answer);
 std::vector<Command> InputCommands();
 /// What the device and the services report.
 std::vector<Command> DeviceCommands();
+/// What knows the game's modes and managers.
+std::vector<Command> GameCommands();
 /// Looking at the game without changing it.
 std::vector<Command> ReportCommands();
