@@ -12,7 +12,8 @@ constexpr float kTick = 1;
 } // namespace
 
 void CountDownProcess::OnBegin() {
-    timer = pausedDuration = startPauseTime = 0;
+    timer = pausedDuration = 0;
+    startPauseTime = 0;
     isPaused = false;
     Current = startNumber;
     for (const NumberCallback& callback : std::vector(TimeUpdateCallback)) callback(startNumber);
@@ -35,7 +36,7 @@ void CountDownProcess::TimedUpdate() {
 }
 
 void CountDownProcess::Pause(bool isPause) {
-    const float now = float(TimeUtils::GetCurrentTimeInSecond());
+    const std::int64_t now = TimeUtils::GetCurrentTimeInSecond();
     if (isPause) {
         startPauseTime = now;
         isPaused = true;
@@ -43,7 +44,7 @@ void CountDownProcess::Pause(bool isPause) {
     }
     if (!isPaused) return;
     isPaused = false;
-    pausedDuration = now - startPauseTime;
+    pausedDuration = float(now - startPauseTime);
     Current = std::max(endNumber, Current - int(std::floor(pausedDuration)));
     if (Current <= endNumber) Terminate();
 }

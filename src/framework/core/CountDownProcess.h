@@ -1,6 +1,7 @@
 // Count-downs of whole seconds, reporting each number as it is reached.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -37,7 +38,8 @@ protected:
     int endNumber = 0;
     float timer = 0;
     float pausedDuration = 0;
-    float startPauseTime = 0;
+    /// Whole seconds since the epoch, which a float cannot hold to the second.
+    std::int64_t startPauseTime = 0;
     bool isPaused = false;
 };
 
