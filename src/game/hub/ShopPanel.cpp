@@ -14,6 +14,11 @@
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
 
+namespace {
+constexpr float kCheerFromScale = 0.3f;
+constexpr float kCheerSeconds = 0.35f;
+} // namespace
+
 void ShopPanel::OnEnable() { EventManager::Instance().AddListener(*this, &ShopPanel::OnAddGold); }
 void ShopPanel::OnDisable() { EventManager::Instance().RemoveListener(*this, &ShopPanel::OnAddGold); }
 
@@ -132,6 +137,8 @@ void ShopPanel::Purchase(ShopItem& item) {
 Sequence ShopPanel::DelayShowCup(int cupPoint) {
     cupFakeText->text = fmt::format("+{0}", cupPoint);
     cupFake->SetActive(true);
+    cupFake->SetLocalScale(kCheerFromScale);
+    Tweens().Scale(*cupFake, 1, kCheerSeconds).SetEase(Ease::OutBack).SetClock(Clock::Real);
     RewardFlyController::Instance->PlayCupAttaction();
     Game::Profile().AddCupPoint(cupPoint);
     co_await WaitUtils::Wait3Secs;

@@ -9,7 +9,7 @@
 namespace {
 /// Far below everything, so that no scene's shadows reach it.
 constexpr Vec3 kStagePosition{0, -400, 0};
-constexpr float kFieldOfView = 26;
+constexpr float kFieldOfView = 28;
 } // namespace
 
 void ShopPreviewTurner::OnPointerDown(const PointerEventData& event) {
@@ -36,7 +36,7 @@ PlayerPreview& BuildShopPreview(SceneObject& root, TexturePtr target) {
     AddModel(stage, "shop_pedestal");
     preview.playerOutFit = AddCharacter(stage, CharacterRole::Preview).outFit;
 
-    SceneObject& eye = stage.AddChild("Camera", {0, 1.6f, 6.8f}).SetLocalEuler({5, 180, 0});
+    SceneObject& eye = stage.AddChild("Camera", {0, 1.78f, 6.8f}).SetLocalEuler({4, 180, 0});
     auto& camera = eye.Add<Camera>();
     camera.target = std::move(target);
     camera.fieldOfView = kFieldOfView;

@@ -118,7 +118,7 @@ void AddPreview(ShopPanel& panel, SceneObject& page, SceneObject& root) {
     AddIcon(card, At(Anchor::BottomRight, {-38, 36}, {48, 48}), "rotate-3d", Palette::Grey);
     panel.txName = AddLabel(card, At(Anchor::Top, {0, -40}, {360, 56}), "", TextStyles::Title.Sized(42));
 
-    SceneObject& cheer = AddGroup(card, At({0, 40}, {300, 140}), "CupFake").SetActive(false);
+    SceneObject& cheer = AddGroup(card, At({0, -120}, {300, 140}), "CupFake").SetActive(false);
     AddPicture(cheer, At({-64, 0}, {120, 120}), CupPicture());
     panel.cupFakeText = AddLabel(cheer, At({70, 0}, {160, 100}), "", TextStyles::Huge.Sized(80), Anchor::Left);
     panel.cupFake = cheer;
