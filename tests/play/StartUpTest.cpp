@@ -67,3 +67,15 @@ TEST_F(StartUpTest, ProgressIsStoredUnderItsKeysWhenTheGameCloses) {
                                                   {"crLevel", 0}, {"p_t", 1}, {"TWFHFree", 1}, {"c_p_ironward", 0}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Prefs::GetInt(key, -1), value) << key;
 }
+
+TEST_F(StartUpTest, F3OpensTheDebugConsoleWhoseEntriesWork) {
+    Do("wait 4");
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("DebugOptions.AddGold")));
+    const int gold = State()["gold"].As<int>();
+    Do("key F3");
+    ASSERT_THAT(Controls(), testing::IsSupersetOf({"DebugOptions.AddGold", "DebugOptions.NoAds"}));
+    Do("tap DebugOptions.AddGold\nwait 0.5");
+    EXPECT_EQ(State()["gold"].As<int>(), gold + 100);
+    Do("tap DebugOptions.NoAds");
+    EXPECT_TRUE(AdManager::Instance->isFakeInter && AdManager::Instance->isFakeReward);
+}
