@@ -76,6 +76,8 @@ TEST_F(StartUpTest, F3OpensTheDebugConsoleWhoseEntriesWork) {
     ASSERT_THAT(Controls(), testing::IsSupersetOf({"DebugOptions.AddGold", "DebugOptions.NoAds"}));
     Do("tap DebugOptions.AddGold\nwait 0.5");
     EXPECT_EQ(State()["gold"].As<int>(), gold + 100);
+    Do("tap DebugOptions.NextCheckpointSV\ntap DebugOptions.BackCheckpointBike");
+    EXPECT_EQ(State()["gold"].As<int>(), gold + 100);
     Do("tap DebugOptions.NoAds");
     EXPECT_TRUE(AdManager::Instance->isFakeInter && AdManager::Instance->isFakeReward);
 }
