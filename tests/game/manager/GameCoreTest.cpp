@@ -4,6 +4,8 @@
 #include "game/manager/Game.h"
 #include "game/manager/GameController.h"
 #include "game/manager/GameManager.h"
+#include "services/ads/AdsTypes.h"
+#include "services/local/LocalServices.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -56,4 +58,22 @@ TEST_F(GameCore, TheRankDefaultsToUnrankedAndAnUnreadableOneCountsSo) {
     EXPECT_EQ(GameManager::GetRank(), 12);
     Prefs::SetString("PlayerLeaderboardRank", "first");
     EXPECT_EQ(GameManager::GetRank(), 1000);
+}
+
+TEST_F(GameCore, EachPaidImpressionIsReportedForAttributionOnce) {
+    Frames(1);
+    Tracked listener;
+    std::vector<std::string> lines;
+    LocalServices::Get().onAnalytics.Connect(listener, [&](std::string_view name, const AnalyticsParameters& ps) {
+        std::string line(name);
+        for (const AnalyticsParameter& p : ps) {
+            std::visit([&](const auto& value) { line += fmt::format(" {}={}", p.name, value); }, p.value);
+        }
+        lines.push_back(line);
+    });
+    EventManager::Instance().Raise(AdsRevPaidEvent{
+        .info = {.networkName = "house", .adUnitIdentifier = "house-rewarded", .placement = "reward_double"},
+        .adsType = AdsType::Rewarded});
+    EXPECT_EQ(lines, std::vector<std::string>{"ad_revenue mediation_network=offline currency=USD revenue=0 "
+                                              "ad_unit=house-rewarded network=house placement=reward_double"});
 }
