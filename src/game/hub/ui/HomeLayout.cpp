@@ -14,7 +14,8 @@ namespace {
 constexpr int kCardsInARow = 4;
 const Vec2 kCardSize{212, 272};
 const Vec2 kCardPitch{224, 288};
-const Vec2 kFirstCardCentre{-172, 112};
+// High enough that a banner along the bottom leaves the lower row alone.
+const Vec2 kFirstCardCentre{-172, 122};
 
 HomeItem& AddModeCard(SceneObject& parent, int index, const HomeInfo& info, std::string_view standInIcon) {
     const Vec2 centre = kFirstCardCentre + kCardPitch * Vec2{index % kCardsInARow, -(index / kCardsInARow)};
