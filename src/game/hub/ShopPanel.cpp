@@ -33,6 +33,7 @@ void ShopPanel::LoadData() {
         const std::vector<ShopUnitData>* rows = table.GetShopData(type);
         if (!rows) continue;
         ShopUnit& tab = shopItems[type];
+        for (const Ref<ShopItem>& old : tab.shopItems) old->Object().Destroy();
         tab.shopItems.clear();
         for (const ShopUnitData& row : *rows) {
             auto& item = _shopItemTemplate.Instantiate(&tab.scrollRect->content->Object()).Get<ShopItem>();

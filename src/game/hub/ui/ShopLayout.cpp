@@ -113,7 +113,7 @@ void AddPreview(ShopPanel& panel, SceneObject& page, SceneObject& root) {
     Image& view = AddPicture(card, Stretched(Margins::All(8)), Texture::Target(int(pixels.x), int(pixels.y)));
     panel.playerPreview = BuildShopPreview(root, view.texture);
 
-    Control& area = AddTouchArea(view, Stretched(), "ShopPanel.Preview");
+    Control& area = AddTouchArea(view, Stretched(), "ShopPreviewTurner");
     area.Object().Add<ShopPreviewTurner>().figure = panel.playerPreview->playerOutFit->Object();
     AddIcon(card, At(Anchor::BottomRight, {-38, 36}, {48, 48}), "rotate-3d", Palette::Grey);
     panel.txName = AddLabel(card, At(Anchor::Top, {0, -40}, {360, 56}), "", TextStyles::Title.Sized(42));
