@@ -46,6 +46,7 @@ TEST_F(ShopTest, GoldPaysOnceForAnItemThatIsWornAfterARestart) {
     EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr(R"("event":"shop_buy","params":{"type":"Hat","id":"1"})"));
     Do("tap ShopPanel.BackButton\nwait 3");
     EXPECT_THAT(Controls(), Contains("HomePanel.OnShop"));
+    EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr(R"("AdsInter_CallShow","params":{"placement":"back_shop"})"));
 
     Restart();
     Do("wait 1");
@@ -83,6 +84,7 @@ TEST_F(ShopTest, AnAdGivesTheItemOnlyWhenItRewards) {
     EXPECT_EQ(Worn(AccessoryType::Hat), 3);
     EXPECT_EQ(std::tuple(Gold(), Cups()), std::tuple(0, 5));
     EXPECT_THAT(Controls(), Not(Contains("ShopPanel.BuyRewardButton")));
+    EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr(R"("AdsReward_CallShow","params":{"placement":"buy_shop"})"));
 }
 
 TEST_F(ShopTest, PuttingOnAnOwnedItemOutlivesAKill) {
