@@ -59,6 +59,7 @@ TEST_F(ShopTest, WithoutEnoughGoldTheItemStaysLocked) {
     Choose(AccessoryType::Premium, 1);
     EXPECT_FALSE(Shop().btnBuyGold->interactable);
     EXPECT_THAT(Controls(), Not(Contains("ShopPanel.BuyGoldButton")));
+    EXPECT_THAT(Texts(), Contains("Not enough gold"));
     Shop().BuyGoldButton();
     EXPECT_EQ(Gold(), 100);
     EXPECT_FALSE(Unit(AccessoryType::Premium, 1).IsPurchased());
@@ -66,6 +67,7 @@ TEST_F(ShopTest, WithoutEnoughGoldTheItemStaysLocked) {
     // The button wakes as soon as the purse allows.
     for (int i = 0; i < 4; ++i) Do("debug AddGold");
     EXPECT_TRUE(Shop().btnBuyGold->interactable);
+    EXPECT_THAT(Texts(), Not(Contains("Not enough gold")));
     Do("tap ShopPanel.BuyGoldButton");
     EXPECT_EQ(Worn(AccessoryType::Premium), 1);
     EXPECT_EQ(Gold(), 0);

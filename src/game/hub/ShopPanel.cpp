@@ -167,6 +167,7 @@ void ShopPanel::BackButton() {
 
 void ShopPanel::OnAddGold(const AddGoldEvent&) {
     if (_itemSelect) btnBuyGold->interactable = Game::Profile().CheckGold(-_itemSelect->UnitData().Price);
+    ShowNotes();
 }
 
 void ShopPanel::ShowNotes() {
@@ -176,4 +177,5 @@ void ShopPanel::ShowNotes() {
     wornNote->SetActive(!anyButton && isWorn);
     hint->SetActive(!anyButton && !isWorn);
     txName->Object().SetActive(bool(onShow));
+    goldNote->SetActive(btnBuyGold->Object().IsActiveSelf() && !btnBuyGold->interactable);
 }
