@@ -1,9 +1,11 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/hub/ShopItem.h"
 #include "game/hub/ShopPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
+#include "game/player/Player.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -27,6 +29,11 @@ protected:
     static ShopPanel& Shop() { return *Game::Ui().ShopPanel; }
     static AccessoryUnit& Unit(AccessoryType type, int id) { return *Game::Profile().ShopProfile.GetProfile(type, id); }
     static int Worn(AccessoryType type) { return Game::Profile().ShopProfile.GetProfileUsing(type)->ID; }
+    /// How many shapes of a hat the character shows.
+    static int HatParts(SceneObject& character) {
+        return int(
+            std::ranges::count_if(character.Child("Hat").FindAllInChildren<MeshRenderer>(), &MeshRenderer::IsEnabled));
+    }
     int Gold() { return State()["gold"].As<int>(); }
     int Cups() { return State()["cups"].As<int>(); }
 };
@@ -52,6 +59,22 @@ TEST_F(ShopTest, GoldPaysOnceForAnItemThatIsWornAfterARestart) {
     Do("wait 1");
     EXPECT_EQ(Worn(AccessoryType::Hat), 1);
     EXPECT_EQ(std::tuple(Gold(), Cups()), std::tuple(100, 3));
+}
+
+TEST_F(ShopTest, ThePreviewTriesItemsOnAndThePlayerWearsOnlyWhatIsBought) {
+    OpenShop(1);
+    SceneObject& preview = Shop().playerPreview->playerOutFit->Object();
+    SceneObject& player = Game::Player().plyaerOutFit->Object();
+    Choose(AccessoryType::Hat, 1);
+    EXPECT_GT(HatParts(preview), 0);
+    EXPECT_EQ(HatParts(player), 0);
+
+    Do("tap ShopPanel.BackButton\nwait 3");
+    EXPECT_FALSE(preview.IsActive());
+    Do("tap HomePanel.OnShop\nwait 0.5");
+    EXPECT_GT(HatParts(preview), 0);
+    Do("tap ShopPanel.BuyGoldButton");
+    EXPECT_GT(HatParts(player), 0);
 }
 
 TEST_F(ShopTest, WithoutEnoughGoldTheItemStaysLocked) {
