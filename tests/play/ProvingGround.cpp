@@ -53,7 +53,9 @@ class ParkFlow final : public ModeFlow {
 class ParkPilot final : public Pilot {
     void Win(Steering& steer) override {
         const PilotRoute& route = *Scenes::FindFirst<PilotRoute>();
-        while (!steer.FollowRoute(route, Steering::NearestStep(route, steer.Character().Position()))) {
+        // The controls go when the round is decided.
+        const auto isOver = [&] { return !steer.Character().playerMove->useJoystick; };
+        while (!steer.FollowRoute(route, Steering::NearestStep(route, steer.Character().Position())) && !isOver()) {
             steer.Wait(0.5f);
         }
         steer.WaitForControlEnding("WinPanel.NoThankButton", 10);

@@ -2,7 +2,6 @@
 
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Ease.h"
 #include "game/data/Tags.h"
@@ -37,8 +36,8 @@ float Ferry::RestLeft() const {
     return 0;
 }
 
-void Ferry::OnPhysicsStep() {
-    clock += Time::kPhysicsStep;
+void Ferry::OnUpdate() {
+    clock += Time::Delta();
     Place();
 }
 
@@ -46,7 +45,6 @@ void Ferry::Place() { Object().SetPosition(PositionAt(clock)); }
 
 Ferry& AddFerry(SceneObject& parent, const FerrySpot& spot) {
     SceneObject& object = parent.AddChild("Ferry", spot.from).SetLayer(Layer::Ground).SetTag(Tag::Ground);
-    object.Add<Rigidbody>().SetKinematic();
     const Vec3 middle = kDown * (spot.size.y / 2);
     object.Add<BoxCollider>(spot.size, middle);
     AddShape(object, {.kind = ShapeKind::Bevel, .position = middle, .size = spot.size, .color = spot.color});
