@@ -68,12 +68,14 @@ class ParkPilot final : public Pilot {
 
 void AddTestSpots(SceneObject& root) {
     using namespace ProvingGround;
-    Lava(root, {.at = kLava, .size = {6, 1, 6}});
-    Lava(root, {.at = kLavaBeside, .size = {6, 1, 6}});
+    // A little proud of the grass, which would otherwise show through.
+    Lava(root, {.at = kLava + kUp * 0.03f, .size = {6, 1, 6}});
+    Lava(root, {.at = kLavaBeside + kUp * 0.03f, .size = {6, 1, 6}});
     Kerb(root, {.at = kKerb, .size = {4, 0.3f, 2}, .color = Paint::Sand});
     Ladder(root, {.at = kLadderFoot, .height = kLadderHeight});
     Wall(root, {.at = kLadderFoot + Vec3{0, 0, 0.12f + 1.5f}, .size = {4, kLadderHeight, 3}, .color = Paint::Brick});
     Zone(root, Tag::Trap, {.at = kTrap, .size = {3, 1, 3}, .color = Paint::Danger});
+    Zone(root, Tag::GroundDie, {.at = kGroundDie, .size = {3, 1, 3}, .color = Paint::Toy});
 }
 
 void Dressing(SceneObject& root) {
@@ -117,8 +119,21 @@ void ProvingGround::Build(SceneObject& root) {
 }
 
 void ProvingGround::Start() {
-    Modes::Register(kMode, std::make_unique<ParkFlow>());
-    Pilots::Register(kMode, []() -> std::unique_ptr<Pilot> { return std::make_unique<ParkPilot>(); });
-    Scenes::Register({SceneIndex::Skyvault, "ProvingGround", Build});
+    // After the game's own, which it stands in for; the hub that offers it is built on a later frame.
     StartGame();
+    Modes::Register(kMode, std::make_unique<ParkFlow>());
+    Scenes::Register({SceneIndex::Skyvault, "ProvingGround", Build});
+}
+
+ProvingGroundTest::ProvingGroundTest()
+    : replacedPilot(Pilots::Register(ProvingGround::kMode,
+                                     []() -> std::unique_ptr<Pilot> { return std::make_unique<ParkPilot>(); })) {
+    settings.start = ProvingGround::Start;
+}
+
+ProvingGroundTest::~ProvingGroundTest() { Pilots::Register(ProvingGround::kMode, replacedPilot); }
+
+Player& ProvingGroundTest::EnterPark() {
+    Enter(ProvingGround::kMode);
+    return Game::Player();
 }

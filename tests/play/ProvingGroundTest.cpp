@@ -3,11 +3,6 @@
 
 namespace {
 
-class ProvingGroundTest : public PlayTest {
-protected:
-    ProvingGroundTest() { settings.start = ProvingGround::Start; }
-};
-
 TEST_F(ProvingGroundTest, ThePilotWalksTheCourseToTheWinPanel) {
     Do("enter Skyvault");
     Do("autoplay win 120");

@@ -44,7 +44,7 @@ void Ferry::OnUpdate() {
 void Ferry::Place() { Object().SetPosition(PositionAt(clock)); }
 
 Ferry& AddFerry(SceneObject& parent, const FerrySpot& spot) {
-    SceneObject& object = parent.AddChild("Ferry", spot.from).SetLayer(Layer::Ground).SetTag(Tag::Ground);
+    SceneObject& object = parent.AddChild("Ferry", spot.from).SetLayer(Layer::Default).SetTag(Tag::Ground);
     const Vec3 middle = kDown * (spot.size.y / 2);
     object.Add<BoxCollider>(spot.size, middle);
     AddShape(object, {.kind = ShapeKind::Bevel, .position = middle, .size = spot.size, .color = spot.color});

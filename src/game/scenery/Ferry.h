@@ -39,5 +39,5 @@ struct FerrySpot {
     Vec3 size{3, 0.6f, 3};
     Color color = Paint::Usable;
 };
-/// A ferry on the ground layer. It has no body: riders stand on its collider, which it moves.
+/// A ferry on the default layer. It has no body: riders stand on its collider, which it moves.
 Ferry& AddFerry(SceneObject& parent, const FerrySpot& spot);
