@@ -16,6 +16,9 @@
 #include "game/scenery/Course.h"
 #include "game/scenery/FallCatcher.h"
 #include "game/scenery/Route.h"
+#include "game/ui/Hud.h"
+#include "game/ui/InGameBase.h"
+#include "game/ui/Panels.h"
 #include "playtest/Pilot.h"
 #include "playtest/Steering.h"
 
@@ -45,9 +48,28 @@ private:
     }
 };
 
+/// The buttons that every mode's HUD has.
+class ParkHud final : public InGameBase {
+public:
+    void OnJump() { Game::Player().playerMove->Jump(); }
+};
+
 class ParkFlow final : public ModeFlow {
-    void OnSelect() override { Game::Ui().LoadingInGame->LoadScene(SceneIndex::Skyvault); }
-    void OnHome() override { Game::Ui().LoadingInGame->UnloadScene(SceneIndex::Skyvault); }
+    void BuildPanels(UIManager& ui) override {
+        hud = AddHudPanel<ParkHud>(ui, "ParkHud");
+        SceneObject& edges = AddSafeArea(*hud);
+        AddSettingsButton(edges, {"ParkHud.OnSetting", *hud, &ParkHud::OnSetting});
+        AddJumpButton(edges, {"ParkHud.OnJump", *hud, &ParkHud::OnJump});
+    }
+    void OnSelect() override {
+        Game::Ui().LoadingInGame->LoadScene(SceneIndex::Skyvault, [this](SceneOperation&) { hud->Show(); });
+    }
+    void OnHome() override {
+        hud->Hide();
+        Game::Ui().LoadingInGame->UnloadScene(SceneIndex::Skyvault);
+    }
+
+    Ref<ParkHud> hud;
 };
 
 class ParkPilot final : public Pilot {

@@ -38,4 +38,20 @@ TEST_F(PiecesTest, AFerryRestsAtEachEndAndCarriesWhoeverStandsOnIt) {
     EXPECT_LT(ferry.Object().Position().z, 10);
 }
 
+TEST_F(PiecesTest, WhoeverFallsIsCaughtAndPutBackOnTheSpawnPointUnlessTheModeSaysOtherwise) {
+    SpawnPoint(root, {3, 2, 1}, 90);
+    Platform(root, {.at = {3, 2, 1}});
+    SceneObject& floor = KillFloor(root, {0, -10, 0}, {100, 100});
+    Rigidbody& faller = Drop({20, 0, 20});
+    Run(2);
+    EXPECT_TRUE(Near(faller.Position(), {3, 2, 1}, 0.1f));
+    EXPECT_NEAR(faller.Object().EulerAngles().y, 90, 0.1f);
+
+    std::vector<std::string> fallen;
+    floor.Get<FallCatcher>().onFell = [&](SceneObject& body) { fallen.push_back(body.Name()); };
+    Drop({20, 0, 20}).Object().SetName("Second");
+    Run(2);
+    EXPECT_THAT(fallen, testing::ElementsAre("Second"));
+}
+
 } // namespace
