@@ -220,6 +220,19 @@ TEST_F(PlayerMovesTest, LavaSlowsOnlyWhileTouchedAndTwoPoolsDrainAsOne) {
     EXPECT_LE(burns, 6);
 }
 
+TEST_F(PlayerMovesTest, AThrowLetsGoOfTheBallAndHidesIt) {
+    StandAt(kOpenSky);
+    PlayerBooster& booster = *player.playerBooster;
+    booster.holdsBasketball = true;
+    booster.ChangeSkeleton();
+    ASSERT_TRUE(booster.basketballObject->IsActive());
+    player.playerAnimator->Basketball(true);
+    Do("wait 1");
+    EXPECT_FALSE(booster.holdsBasketball);
+    EXPECT_FALSE(booster.basketballObject->IsActive());
+    EXPECT_FALSE(player.playerAnimator->Animator().GetBool("is_Basketball"));
+}
+
 TEST_F(PlayerMovesTest, SpringWearsOffInEveryMode) {
     for (const GameType mode : {GameType::None, GameType::Skyvault, GameType::LavaMode, GameType::Ironward,
                                 GameType::ToiletWar, GameType::ColorRun, GameType::HideAndSeek}) {
