@@ -2,9 +2,11 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
+#include "game/hub/LoadingInGame.h"
 #include "game/manager/DebugOptions.h"
 #include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
+#include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "playtest/Command.h"
 #include "playtest/Pilot.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr float kTripSeconds = 60;
 constexpr float kPanelSeconds = 5;
 constexpr int kMostHomeSteps = 12;
+constexpr int kSettlingFrames = 10;
 
 /// The names of the handlers that close the popup they are on.
 constexpr std::string_view kClosers[] = {".Close", ".OnHide",        ".OnClose",     ".OnBack",
@@ -89,8 +92,16 @@ void Enter(Playtest& game, const Arguments& arguments, Json& answer) {
     if (Game::FindPlayer() && Game::Type() != GameType::None) GoHome(steer);
     steer.TapWhenReady("HomeItem.OnSelect:" + name, kTripSeconds);
     if (const std::unique_ptr<Pilot> pilot = Pilots::Make(type)) pilot->Enter(steer);
-    steer.WaitFor([type] { return IsModeLoaded(type) && !Steering::IsInterrupted(); }, name + " did not load",
-                  kTripSeconds);
+    // The loading panel and the ad that the card asked for may come and go after the scene is in.
+    int settledFrames = 0;
+    steer.WaitFor(
+        [&] {
+            const bool settled =
+                IsModeLoaded(type) && !Steering::IsInterrupted() && !Game::Ui().LoadingInGame->IsVisible();
+            settledFrames = settled ? settledFrames + 1 : 0;
+            return settledFrames > kSettlingFrames;
+        },
+        name + " did not load", kTripSeconds);
     Json scenes = Json::List();
     for (const Scene* scene : Scenes::Loaded()) scenes.Add(scene->Name());
     answer.Set("scenes", scenes);

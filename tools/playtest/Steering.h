@@ -56,8 +56,9 @@ public:
     void LookAlong(Vec3 direction);
 
     // The player. Each lets go of the stick before it returns.
-    /// Holds the stick so that the player runs along the world direction, whatever the camera's yaw.
-    void Push(Vec3 direction);
+    /// Holds the stick so that the player runs along the world direction, whatever the camera's yaw. False
+    /// if there is no stick to hold, as once a round has ended.
+    bool Push(Vec3 direction);
     void LetGo();
     /// Runs until the feet are within `within` of the point, seen from above.
     bool WalkTo(Vec3 point, float within = 0.4f);

@@ -34,7 +34,7 @@ MeshRenderer& Show(SceneObject& piece, Shape shape, MaterialPtr material = nullp
 } // namespace
 
 SceneObject& Ground(SceneObject& parent, const Block& block) {
-    SceneObject& ground = Piece(parent, "Ground", block.at, block.yaw, Layer::Ground).SetTag(Tag::Ground);
+    SceneObject& ground = Piece(parent, "Ground", block.at, block.yaw, block.layer).SetTag(Tag::Ground);
     const Vec3 middle = kDown * (block.size.y / 2);
     Show(ground, {.position = middle, .size = block.size, .color = block.color}, Material::Grid(kWhite, kGroundTile))
         .castsShadow = false;
@@ -43,7 +43,7 @@ SceneObject& Ground(SceneObject& parent, const Block& block) {
 }
 
 SceneObject& Platform(SceneObject& parent, const Block& block) {
-    SceneObject& platform = Piece(parent, "Platform", block.at, block.yaw, Layer::Ground).SetTag(Tag::Ground);
+    SceneObject& platform = Piece(parent, "Platform", block.at, block.yaw, block.layer).SetTag(Tag::Ground);
     const Vec3 middle = kDown * (block.size.y / 2);
     Show(platform, {.kind = ShapeKind::Bevel, .position = middle, .size = block.size, .color = block.color});
     platform.Add<BoxCollider>(block.size, middle);
@@ -51,7 +51,7 @@ SceneObject& Platform(SceneObject& parent, const Block& block) {
 }
 
 SceneObject& Wall(SceneObject& parent, const Block& block) {
-    SceneObject& wall = Piece(parent, "Wall", block.at, block.yaw, Layer::Default);
+    SceneObject& wall = Piece(parent, "Wall", block.at, block.yaw, block.layer);
     const Vec3 middle = kUp * (block.size.y / 2);
     Show(wall, {.position = middle, .size = block.size, .color = block.color}, Material::Grid(kWhite, kGroundTile));
     wall.Add<BoxCollider>(block.size, middle);
@@ -59,7 +59,7 @@ SceneObject& Wall(SceneObject& parent, const Block& block) {
 }
 
 SceneObject& Ramp(SceneObject& parent, const Block& block) {
-    SceneObject& ramp = Piece(parent, "Ramp", block.at, block.yaw, Layer::Ground).SetTag(Tag::Ground);
+    SceneObject& ramp = Piece(parent, "Ramp", block.at, block.yaw, block.layer).SetTag(Tag::Ground);
     const Vec3 middle{0, block.size.y / 2, block.size.z / 2};
     Show(ramp, {.kind = ShapeKind::Wedge, .position = middle, .size = block.size, .color = block.color});
     ramp.Add<ConvexCollider>(ConvexCollider::Wedge(block.size), middle);
@@ -127,7 +127,7 @@ SceneObject& Zone(SceneObject& parent, std::string_view tag, const Block& block,
 }
 
 SceneObject& Lava(SceneObject& parent, const Block& block) {
-    SceneObject& lava = Piece(parent, "Lava", block.at, block.yaw, Layer::Ground).SetTag(Tag::Lava);
+    SceneObject& lava = Piece(parent, "Lava", block.at, block.yaw, block.layer).SetTag(Tag::Lava);
     const Vec3 middle = kDown * (block.size.y / 2);
     Show(lava, {.position = middle, .size = block.size, .color = kWhite}, Material::Lava()).castsShadow = false;
     lava.Add<BoxCollider>(block.size, middle);

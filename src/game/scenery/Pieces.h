@@ -31,9 +31,11 @@ struct Block {
     Vec3 size{4, 1, 4};
     Color color = Paint::Stone;
     float yaw = 0;
+    /// Of the floors, walls, ramps and pools. On the default layer the follow camera keeps out of them.
+    int layer = 0;
 };
 
-/// A large floor with a faint grid, its top at `at`. It is "Ground", on the ground layer, and casts no shadow.
+/// A large floor with a faint grid, its top at `at`. It is tagged "Ground", and casts no shadow.
 SceneObject& Ground(SceneObject& parent, const Block& block);
 /// Something to stand on, its top's middle at `at`.
 SceneObject& Platform(SceneObject& parent, const Block& block);
