@@ -104,6 +104,8 @@ void ToiletWarController::SetPositionPlayer() {
     hero.PlaceAt(playerStartPos->Position(), playerStartPos->EulerAngles().y);
     hero.rb->SetKinematic(false);
     hero.isDie = hero.isCannotMove = hero.isAttack = false;
+    // Behind the player, looking into the arena.
+    FollowPlayer::Instance->ResetCam(playerStartPos->EulerAngles());
 }
 
 // Spawning
@@ -166,6 +168,7 @@ void ToiletWarController::SpawnHealBox() {
 Vec3 ToiletWarController::RandomMonsterPos() const { return Random::Pick(positionBotInMaps)->Position(); }
 
 Vec3 ToiletWarController::GetUniqueRandomPosition(Vec3 center, float radius, float minDistance) const {
+    std::optional<Vec3> crowded;
     for (int tries = 0; tries < kSpawnTries; ++tries) {
         const Vec3 u = Random::InsideUnitSphere();
         const std::optional<Vec3> hit =
@@ -174,8 +177,9 @@ Vec3 ToiletWarController::GetUniqueRandomPosition(Vec3 center, float radius, flo
         const bool isFree =
             std::ranges::all_of(occupiedPositions, [&](Vec3 taken) { return Distance(*hit, taken) >= minDistance; });
         if (isFree) return *hit;
+        if (!crowded) crowded = hit;
     }
-    return NavMesh::SamplePosition(center, radius).value_or(center);
+    return crowded.value_or(center);
 }
 
 const ObjectTemplate* ToiletWarController::GetBossByTypeAttackRandom(ToiletAttackType attackType) const {

@@ -67,8 +67,8 @@ public:
     void SpawnBot();
     void SpawnHealBox();
     Vec3 RandomMonsterPos() const;
-    /// A point on the mesh near `center`, `minDistance` from the places taken; `center` itself when
-    /// none is found in a bounded number of tries.
+    /// A point on the mesh near `center`, `minDistance` from the places taken. After a bounded number
+    /// of tries it settles for a point that is too close, or for `center` where the mesh is out of reach.
     Vec3 GetUniqueRandomPosition(Vec3 center, float radius, float minDistance) const;
     const ObjectTemplate* GetBossByTypeAttackRandom(ToiletAttackType attackType) const;
 

@@ -25,10 +25,10 @@ constexpr float kThrowSeconds = 1;
 constexpr float kHitEffectSeconds = 1;
 constexpr float kDeathReportSeconds = 0.5f;
 constexpr int kBlowDamage = 1;
+/// How far beyond its reach a melee boss still swings at a target that steps back.
+constexpr float kReachSlack = 0.6f;
 
 float FlatDistance(Vec3 a, Vec3 b) { return Distance(Vec2{a.x, a.z}, Vec2{b.x, b.z}); }
-
-bool RoundIsPlaying() { return ToiletWarController::Instance && ToiletWarController::Instance->IsPlaying(); }
 
 struct TWBossAction : FSMAction {
     TWBossAction(FSMState& state, TwBossToiletController& boss, AIBehaviour& brain)
@@ -108,6 +108,12 @@ struct TWBossAttackAction final : TWBossAction {
         TWIAttackTarget* target = toiletController.targetEnemy.Get();
         if (!target) return behaviour.ChangeState(AiState::Idle);
         if (isAttack) return;
+        // A blow cannot land across the yard: a target that got away is chased again.
+        if (toiletController.attackType == ToiletAttackType::Attack &&
+            Distance(toiletController.Position(), target->GetTransform().Position()) >
+                toiletController.rangeAtk + kReachSlack) {
+            return behaviour.ChangeState(AiState::Move);
+        }
         const Vec3 toward = target->GetTransform().Position() - toiletController.Position();
         if (Length(Vec2{toward.x, toward.z}) > 1e-4f) {
             const float yaw = YawOf(toward);

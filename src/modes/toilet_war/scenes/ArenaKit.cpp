@@ -44,10 +44,10 @@ void Arena::Yard() {
     Solid(root, "FenceE", {middle, kFenceHeight / 2, 0}, {kFenceThickness, kFenceHeight, along}, fence);
     Solid(root, "FenceW", {-middle, kFenceHeight / 2, 0}, {kFenceThickness, kFenceHeight, along}, fence);
     // Invisible walls above the fence, so that nobody jumps out.
-    for (const Vec3 place : {Vec3{0, 4, middle}, Vec3{0, 4, -middle}}) {
+    for (const Vec3& place : {Vec3{0, 4, middle}, Vec3{0, 4, -middle}}) {
         root.AddChild("Bound", place).Add<BoxCollider>(Vec3{along, 8, kFenceThickness});
     }
-    for (const Vec3 place : {Vec3{middle, 4, 0}, Vec3{-middle, 4, 0}}) {
+    for (const Vec3& place : {Vec3{middle, 4, 0}, Vec3{-middle, 4, 0}}) {
         root.AddChild("Bound", place).Add<BoxCollider>(Vec3{kFenceThickness, 8, along});
     }
 }
@@ -65,7 +65,7 @@ void Arena::Dress(std::string_view model, Vec3 position, float yaw, float scale,
 }
 
 void Arena::SpawnCentres(std::initializer_list<Vec3> centres) {
-    for (const Vec3 centre : centres) round.positionBotInMaps.emplace_back(root.AddChild("SpawnCentre", centre));
+    for (const Vec3& centre : centres) round.positionBotInMaps.emplace_back(root.AddChild("SpawnCentre", centre));
 }
 
 void Arena::PlayerStart(Vec3 position, float yaw) {
@@ -73,11 +73,11 @@ void Arena::PlayerStart(Vec3 position, float yaw) {
 }
 
 void Arena::HealBoxes(std::initializer_list<Vec3> points) {
-    for (const Vec3 point : points) round._listSpawnHealBox.emplace_back(root.AddChild("HealBoxPoint", point));
+    for (const Vec3& point : points) round._listSpawnHealBox.emplace_back(root.AddChild("HealBoxPoint", point));
 }
 
 void Arena::CameraMen(std::initializer_list<Vec3> places) {
-    for (const Vec3 place : places) {
+    for (const Vec3& place : places) {
         const float yaw = YawOf(-place);
         round.listCameraManController.emplace_back(AddCameraMan(root, place, yaw));
     }

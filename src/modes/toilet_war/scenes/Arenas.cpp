@@ -30,7 +30,7 @@ void Park(SceneObject& root) {
     arena.Cover({7, 0, -10}, {2.5f, 1.2f, 0.8f}, -30);
     arena.Dress("tw_bench", {-4, 0, -13}, 90);
     arena.Dress("tw_bench", {4, 0, 15}, -90);
-    for (const Vec3 spot :
+    for (const Vec3& spot :
          {Vec3{-17, 0, -10}, Vec3{17, 0, -3}, Vec3{-16, 0, 15}, Vec3{16, 0, 14}, Vec3{-3, 0, 19}, Vec3{9, 0, 20}}) {
         arena.Dress("tw_tree", spot, spot.x * 20);
     }
@@ -45,7 +45,7 @@ void Beach(SceneObject& root) {
     arena.Cover({9, 0, 1}, {2.6f, 1, 2.6f}, -10);
     arena.Cover({0, 0, -8}, {4, 0.8f, 1});
     arena.Cover({-15, 0, -12}, {1, 1.1f, 3.5f});
-    for (const Vec3 spot : {Vec3{-18, 0, -2}, Vec3{18, 0, 6}, Vec3{-6, 0, 14}, Vec3{7, 0, -14}, Vec3{15, 0, -12}}) {
+    for (const Vec3& spot : {Vec3{-18, 0, -2}, Vec3{18, 0, 6}, Vec3{-6, 0, 14}, Vec3{7, 0, -14}, Vec3{15, 0, -12}}) {
         arena.Dress("tw_palm", spot, spot.z * 30);
     }
     arena.Dress("tw_umbrella", {-4, 0, 4}, 0, 1, false);
@@ -62,7 +62,7 @@ void Snow(SceneObject& root) {
     arena.Cover({0, 0, -6}, {1.2f, 1.2f, 1.2f});
     arena.Cover({-14, 0, -13}, {3, 1, 1});
     arena.Cover({15, 0, 13}, {1, 1, 3});
-    for (const Vec3 spot : {Vec3{-17, 0, -6}, Vec3{18, 0, -8}, Vec3{-10, 0, 19}, Vec3{12, 0, 20}, Vec3{-20, 0, 12}}) {
+    for (const Vec3& spot : {Vec3{-17, 0, -6}, Vec3{18, 0, -8}, Vec3{-10, 0, 19}, Vec3{12, 0, 20}, Vec3{-20, 0, 12}}) {
         arena.Dress("tw_pine", spot, spot.x * 15);
     }
     arena.Dress("tw_snowman", {-3, 0, -13}, 20);

@@ -176,7 +176,7 @@ void FillToiletWarTemplates(Pool& pool, TWConfig& config) {
 void AddCameramanPoints(Player& player) {
     SceneObject& slots = player.Object().AddChild("CameramanPoints");
     auto& points = slots.Add<CameramanPoints>();
-    for (const Vec3 place :
+    for (const Vec3& place :
          {Vec3{-1.3f, 0, -1.1f}, Vec3{1.3f, 0, -1.1f}, Vec3{0, 0, -2}, Vec3{-2.4f, 0, -0.4f}, Vec3{2.4f, 0, -0.4f}}) {
         slots.AddChild("TWPoint", place).Add<TWPoint>();
     }
@@ -203,8 +203,8 @@ TwCameraManController& AddCameraMan(SceneObject& arena, Vec3 position, float yaw
     cameraMan.healthBar = AddFighterBar(object, Palette::Blue);
 
     cameraMan.basicZoneGreen = AddModel(object, "tw_zone", {0, 0.04f, 0});
-    cameraMan.helpGo = AddLabel(AddWorldCanvas(object, 2.5f, {320, 70}), Stretched(), "FREE! Come here",
-                                TextStyles::Label.Tinted(Palette::Green))
+    cameraMan.helpGo = AddLabel(AddWorldCanvas(object, 2.5f, {200, 40}), Stretched(), "FREE!",
+                                TextStyles::Label.Sized(30).Tinted(Palette::Green))
                            .Object()
                            .Parent();
     cameraMan.radialProcess = AddGauge(object, 2.6f);
