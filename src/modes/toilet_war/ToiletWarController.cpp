@@ -261,6 +261,9 @@ void ToiletWarController::WinGame() {
     EndGame(true);
     SetBotIdleState();
     player->conFetti->Play();
+    // The win shot shows the player alone.
+    player->playerHealth->ShowHealthBar(false);
+    player->playerHealth->ShowYouTxt(false);
     DelayedCall(kEndPanelSeconds, [] {
         ++Game::Profile().ToiletWarProfile.currentLevel;
         Game::Ui().WinPanel->SetInfo(GameType::ToiletWar, kWinGold);

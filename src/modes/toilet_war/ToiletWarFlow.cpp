@@ -34,6 +34,7 @@ class ToiletWarFlow final : public ModeFlow {
     }
     void BuildPanels(UIManager& ui) override { BuildToiletWarPanel(ui); }
     void EquipPlayer(Player& player) override { AddCameramanPoints(player); }
+    TexturePtr CardPicture() const override { return ToiletWarCardPicture(); }
 
     void OnSelect() override { Game::Ui().LoadingInGame->LoadScene(Game::Config().twConfig->GetSceneByLevel()); }
 

@@ -237,3 +237,28 @@ TEST_F(ToiletWar, ASpawnPointIsFoundInBoundedTimeEvenFarFromTheMesh) {
 }
 
 } // namespace
+
+namespace {
+
+using ToiletWarPlay = PlayTest;
+
+TEST_F(ToiletWarPlay, FromTheCardThroughAWinAndItsRewardBackHome) {
+    Do("enter ToiletWar\nautoplay win 300\ntap WinPanel.NoThankButton\nwait 4");
+    EXPECT_EQ(State()["gold"].As<int>(), 200);
+    EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 2);
+    EXPECT_THAT(State()["scenes"].AsList<std::string>(), testing::ElementsAre("Hub", "TW_Beach"));
+    Do("home");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    // The level was stored with the reward.
+    Restart();
+    Do("wait 3");
+    EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 2);
+}
+
+TEST_F(ToiletWarPlay, FromALossBackIntoPlay) {
+    Do("enter ToiletWar\nautoplay lose 300\ntap RevivePanel.ReviveButton");
+    EXPECT_TRUE(Running().WaitUntil([] { return ToiletWarController::Instance->IsPlaying(); }, 6));
+    EXPECT_FALSE(Game::Player().isDie);
+}
+
+} // namespace

@@ -21,6 +21,8 @@ constexpr float kStrikeDistance = 1.3f;
 /// At or below this health the pilot goes for a free heal box.
 constexpr float kLowHealth = 5;
 constexpr float kRoundStartSeconds = 15;
+/// For a panel to finish springing up.
+constexpr float kPanelSeconds = 5;
 
 bool IsPlaying() { return ToiletWarController::Instance && ToiletWarController::Instance->IsPlaying(); }
 
@@ -96,7 +98,7 @@ class ToiletWarPilot final : public Pilot {
                                                          : nullptr;
         if (!button) return true;
         steer.LetGo();
-        steer.Tap(button);
+        steer.TapWhenReady(button, kPanelSeconds);
         steer.Wait(1);
         steer.WaitFor(IsPlaying, "the round to start again", kRoundStartSeconds);
         return false;

@@ -16,7 +16,7 @@ void CommonPlaces(Arena& arena) {
     arena.SpawnCentres({{0, 0, 8}, {-13, 0, 10}, {13, 0, 10}, {-12, 0, -6}, {12, 0, -6}});
     arena.PlayerStart({0, 0, -19}, 0);
     arena.HealBoxes({{-19, 0, -19}, {19, 0, 19}, {-19, 0, 19}});
-    arena.CameraMen({{-7, 0, -16}, {19, 0, -17}, {-20, 0, 2}});
+    arena.CameraMen({{7, 0, -15}, {-19, 0, -12}, {20, 0, 3}});
 }
 
 void Park(SceneObject& root) {

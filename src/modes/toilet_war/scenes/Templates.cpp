@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Model.h"
+#include "engine/render/Picture.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
@@ -215,4 +216,15 @@ TwCameraManController& AddCameraMan(SceneObject& arena, Vec3 position, float yaw
     damageable.attackPoint = object.AddChild("Muzzle", {0, 1.9f, 0.3f});
     cameraMan.Damageable = damageable;
     return cameraMan;
+}
+
+TexturePtr ToiletWarCardPicture() {
+    const auto build = [](SceneObject& stage) {
+        AddModel(stage, "tw_boss_king", {0.5f, 0, 0.4f}).SetLocalEuler({0, -25, 0});
+        AddModel(stage, "tw_boss_fire", {1.6f, 0, 1.5f}).SetLocalEuler({0, -40, 0});
+        CharacterModel& hero = AddCharacter(stage, CharacterRole::Extra);
+        hero.Object().SetLocalPosition({-0.9f, 0, 1.3f}).SetLocalEuler({0, 70, 0});
+        hero.animator->Pose("punch", 0.4f);
+    };
+    return PictureOf(build, {.width = 192, .height = 166, .angles = {14, 195}});
 }

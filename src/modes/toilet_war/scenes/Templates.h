@@ -8,6 +8,8 @@ class TwCameraManController;
 
 /// Fills in the mode's templates of the pool, and the attack type of each boss.
 void FillToiletWarTemplates(Pool& pool, TWConfig& config);
+/// The mode's card: a hero squaring up to two bosses.
+TexturePtr ToiletWarCardPicture();
 /// Gives the player the slots that rescued camera-men follow.
 void AddCameramanPoints(Player& player);
 /// A camera-man waiting to be rescued, in the arena.
