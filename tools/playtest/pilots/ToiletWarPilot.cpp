@@ -51,7 +51,8 @@ TwBossToiletController* NearestBoss(Vec3 from) {
 class ToiletWarPilot final : public Pilot {
     void Win(Steering& steer) override {
         for (;;) {
-            if (Game::Ui().WinPanel->IsVisible()) return;
+            // Open once its buttons can be tapped.
+            if (steer.CanTap("WinPanel.NoThankButton")) return;
             if (!StartOver(steer)) continue;
             Player& player = steer.Character();
             if (player.isDie || !IsPlaying()) {
@@ -77,7 +78,9 @@ class ToiletWarPilot final : public Pilot {
 
     void Lose(Steering& steer) override {
         steer.WaitFor(IsPlaying, "the round to start", kRoundStartSeconds);
-        const auto isLost = [] { return Game::Ui().RevivePanel->IsVisible() || Game::Ui().LosePanel->IsVisible(); };
+        const auto isLost = [&steer] {
+            return steer.CanTap("RevivePanel.ReviveButton") || steer.CanTap("LosePanel.RetryButton");
+        };
         while (!isLost()) {
             const Player& player = steer.Character();
             TwBossToiletController* boss = player.isDie || !IsPlaying() ? nullptr : NearestBoss(player.Position());
