@@ -52,7 +52,7 @@ TEST_F(ProvingGroundTest, EnterGoesThroughTheCardAndTheAdAndHomeComesBackFromIns
 }
 
 TEST_F(ProvingGroundTest, ModesThatAreNotOfferedAndPilotsThatAreMissingFailClearly) {
-    EXPECT_THAT(ErrorOf("enter ToiletWar"), HasSubstr("ToiletWar is not offered yet"));
+    EXPECT_THAT(ErrorOf("enter HideAndSeek"), HasSubstr("HideAndSeek is not offered yet"));
     EXPECT_THAT(ErrorOf("enter Nowhere"), HasSubstr("is not one of"));
     EXPECT_THAT(ErrorOf("autoplay win 5"), HasSubstr("no mode is being played"));
     Do("home");
