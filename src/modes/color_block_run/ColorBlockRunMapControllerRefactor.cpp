@@ -10,6 +10,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/Extensions.h"
 #include "framework/core/WaitUtils.h"
+#include "game/camera/FollowPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/data/TrackingNames.h"
 #include "game/hub/LoadingInGame.h"
@@ -215,6 +216,7 @@ Sequence ColorBlockRunMapControllerRefactor::IeActivePlaneDie() {
 Sequence ColorBlockRunMapControllerRefactor::IeActivePlayer() {
     co_await WaitUtils::Wait0p1Sec;
     GameController::Instance->player->PlaceAt(posPlayer->Position(), 0);
+    FollowPlayer::Instance->ResetCam(Vec3{0, 0, 0});
 }
 
 void ColorBlockRunMapControllerRefactor::OnReady(const ColorBlockRunReadyEvent&) {

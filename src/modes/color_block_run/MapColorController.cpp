@@ -9,6 +9,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/Extensions.h"
 #include "framework/core/WaitUtils.h"
+#include "game/camera/FollowPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Tags.h"
 #include "game/hub/LoadingInGame.h"
@@ -176,6 +177,7 @@ Sequence MapColorController::SetPositionPlayerAndBot() {
     IListExtensions::Shuffle(listPositionBotAndPlayer);
     if (listPositionBotAndPlayer.empty()) co_return;
     player->PlaceAt(blockList[std::size_t(listPositionBotAndPlayer[0])]->GetCenter(), 0);
+    FollowPlayer::Instance->ResetCam(Vec3{0, 0, 0});
     for (std::size_t i = 0; i < bots.size() && i + 1 < listPositionBotAndPlayer.size(); ++i) {
         if (bots[i]) bots[i]->SetPosition(blockList[std::size_t(listPositionBotAndPlayer[i + 1])]->GetCenter());
     }

@@ -17,7 +17,9 @@ namespace {
 using ColorBlockRun::Block;
 
 /// Seconds kept in hand at each drop, for stopping and for the tick that is already under way.
-constexpr float kSpare = 1.3f;
+constexpr float kSpare = 2.5f;
+/// Below this much time in hand for the way left, the pilot settles for the nearest safe tile.
+constexpr float kLeastSpare = 1.2f;
 /// Close enough to a tile's middle to be safe on it.
 constexpr float kOnTile = 0.7f;
 constexpr float kPanelSeconds = 6;
@@ -107,6 +109,12 @@ class ColorBlockRunPilot final : public Pilot {
             if (const ColorBlockRunMapControllerRefactor* round = ColorBlockRunMapControllerRefactor::Instance.Get()) {
                 // Chosen once a turn, so that the choice does not shrink as the clock runs.
                 if (!stop) stop = NextStop(*round, player);
+                // Held up on the way, as by a bot: the nearest safe tile will do.
+                const float timeLeft = Hud().currentTime - 1;
+                if (stop &&
+                    FlatDistance(*stop, player.Position()) / player.playerConfig.speed > timeLeft - kLeastSpare) {
+                    if (Block* near = NearestTile(player.Position(), true)) stop = near->GetCenter();
+                }
                 if (stop) {
                     Approach(steer, *stop, kOnTile * 0.6f);
                 } else {

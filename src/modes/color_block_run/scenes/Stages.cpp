@@ -49,10 +49,10 @@ void ColorDrop(SceneObject& root) {
     round.planeDie = Zone(root, Tag::GroundDie, {.at = {0, kPlaneDepth, 0}, .size = {200, 1, 200}}, ZoneLook::Hidden);
     Border(root, {0, -20, 0}, {32, 60, 32});
     RainbowArch(root, {0, -8, 22}, 30);
-    Dress(root, "home_island", {-30, -14, 8}, 30, 2.5f);
-    Dress(root, "home_island", {32, -16, -4}, -50, 2.2f);
-    Dress(root, "home_islet", {-18, -18, -30}, 0, 2);
-    Dress(root, "home_islet", {22, -12, 30}, 90, 2);
+    Dress(root, "home_island", {-48, -26, 20}, 30, 2);
+    Dress(root, "home_island", {50, -28, 6}, -50, 1.8f);
+    Dress(root, "home_islet", {-30, -24, -40}, 0, 1.6f);
+    Dress(root, "home_islet", {34, -22, 42}, 90, 1.6f);
     for (const Vec3& spot : {Vec3{-22, 4, 14}, Vec3{20, 6, 12}, Vec3{-24, 2, -14}, Vec3{25, 3, -18}, Vec3{0, 9, 30}}) {
         Dress(root, "home_balloon", spot, spot.x * 7, 1.5f);
     }
