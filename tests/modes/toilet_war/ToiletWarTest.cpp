@@ -110,6 +110,23 @@ TEST_F(ToiletWar, AWinThatComesWhileTheSettingsAreOpenIsTakenWhenPlayResumes) {
     Do("wait 3\nuntil RatingPanel.btRate:false 2");
 }
 
+TEST_F(ToiletWar, TheSettingsFreezeTheReadySignAndTheClockStartsOnlyAfterGo) {
+    Do("ads none\nenter ToiletWar");
+    const ToiletWarPanel& panel = *Game::Ui().ToiletWarPanel;
+    ASSERT_TRUE(Running().WaitUntil([&] { return panel.Ready && panel.Ready->IsActiveSelf(); }, 10));
+    Do("until ToiletWarPanel.OpenSetting 2\ntap ToiletWarPanel.OpenSetting\nwait 5");
+    EXPECT_TRUE(panel.Ready->IsActiveSelf());
+    EXPECT_EQ(Round().toiletWarState, ToiletWarState::None);
+    Do("key Escape\nwait 0.2");
+    // Play resumes at once; the round is not lost for want of time that was never counted.
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Time(), "02:00");
+    ASSERT_TRUE(Running().WaitUntil([&] { return !panel.Go->IsActiveSelf() && !panel.Ready->IsActiveSelf(); }, 4));
+    EXPECT_EQ(Round().RemainingTime(), ToiletWarController::timeGame);
+    Do("wait 1.05");
+    EXPECT_EQ(Time(), "01:59");
+}
+
 TEST_F(ToiletWar, AnEndedRoundStaysEndedAndTheDeadStayDead) {
     ToiletWarController& round = Enter();
     TwBossToiletController& victim = *LiveBosses().front();
