@@ -52,6 +52,7 @@ Placement Clear(const Box2& popup, const Box2& ad, Vec2 screen, float gap) {
 void AdClearance::OnCreate() {
     restPosition = Object().Get<Rect>().AnchoredPosition();
     restScale = Object().LocalScale();
+    canvas = Object().FindInParents<Canvas>();
 }
 
 void AdClearance::OnLateUpdate() {
@@ -59,7 +60,8 @@ void AdClearance::OnLateUpdate() {
     rect.SetAnchoredPosition(restPosition);
     Object().SetLocalScale(restScale);
     const Rect* parent = rect.Parent();
-    if (!parent) return;
+    // A popup that is not drawn can wait until it is.
+    if (!parent || (canvas && !canvas->IsEnabled())) return;
 
     const float gap = kGap * Canvas::PixelsPerUnit();
     Placement placement;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class Canvas;
+
 /// Keeps a banner or a medium rectangle off a popup: it moves the popup aside by the least that clears
 /// the ad, and shrinks it when no side has room. It goes back to its place when the ad goes.
 class AdClearance final : public Component {
@@ -11,4 +13,6 @@ private:
 
     Vec2 restPosition;
     Vec3 restScale;
+    /// The one that draws the popup.
+    Ref<Canvas> canvas;
 };
