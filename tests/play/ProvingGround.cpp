@@ -137,7 +137,7 @@ void ProvingGround::Build(SceneObject& root) {
 
     AddTestSpots(root);
     Dressing(root);
-    BakeNavigation(root);
+    BakeNavigation(root, {.cellSize = 0.3f});
 }
 
 void ProvingGround::Start() {

@@ -1,7 +1,9 @@
 // The commands that take a script into a mode and out again, and the pilot that plays it, on the park.
 #include "play/ProvingGround.h"
+#include "engine/render/Camera.h"
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
+#include "playtest/Steering.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -49,6 +51,18 @@ TEST_F(ProvingGroundTest, EnterGoesThroughTheCardAndTheAdAndHomeComesBackFromIns
     Do("key Escape");
     Do("home");
     EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+}
+
+TEST_F(ProvingGroundTest, SteeringTurnsTheCameraAndRunsWhereItIsToldWhateverTheCameraDoes) {
+    Enter(ProvingGround::kMode);
+    Steering steer(Running(), 30);
+    const Vec3 east{1, 0, 0};
+    steer.LookAlong(east);
+    EXPECT_GT(glm::dot(Normalized(Flat(Camera::Main()->Object().Forward())), east), 0.95f);
+    steer.TurnCamera(-130);
+    const Vec3 target = ProvingGround::kOpenSky;
+    EXPECT_TRUE(steer.WalkTo(target));
+    EXPECT_LT(Length(Flat(PlayerPosition() - target)), 0.5f);
 }
 
 TEST_F(ProvingGroundTest, ModesThatAreNotOfferedAndPilotsThatAreMissingFailClearly) {
