@@ -16,7 +16,8 @@ TEST_F(ProvingGroundTest, ThePilotWalksTheCourseToTheWinPanelTheSameWayEveryTime
     for (int run = 0; run < 2; ++run) {
         Enter(ProvingGround::kMode);
         Do("autoplay win 120");
-        EXPECT_THAT(Controls(), Contains("WinPanel.NoThankButton"));
+        WaitForControl("WinPanel.NoThankButton", 0);
+        EXPECT_TRUE(WaitForText("YOU WIN!", 0));
         finishes.push_back(State()["time"].As<float>());
         Restart();
     }
@@ -45,7 +46,12 @@ TEST_F(ProvingGroundTest, EnterGoesThroughTheCardAndTheAdAndHomeComesBackFromIns
     EXPECT_FALSE(home["player"]["dead"].As<bool>());
     EXPECT_THAT(Controls(), Contains("HomeItem.OnSelect:Skyvault"));
 
-    // Again, from a dead player with the settings already open.
+    // From the win panel, without the gold; and from a dead player with the settings already open.
+    Do("enter Skyvault");
+    Do("autoplay win 120");
+    GoHome();
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    EXPECT_EQ(State()["gold"].As<int>(), 0);
     Do("enter Skyvault");
     Do("autoplay lose 30");
     Do("key Escape");
