@@ -1,7 +1,9 @@
 // The commands that take a script into a mode and out again, and the pilot that plays it, on the park.
 #include "play/ProvingGround.h"
+#include "engine/base/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "game/manager/Game.h"
+#include "game/manager/ModeFlow.h"
 #include "game/player/Player.h"
 #include "playtest/Steering.h"
 #include "support/EngineTest.h"
@@ -72,7 +74,12 @@ TEST_F(ProvingGroundTest, SteeringTurnsTheCameraAndRunsWhereItIsToldWhateverTheC
 }
 
 TEST_F(ProvingGroundTest, ModesThatAreNotOfferedAndPilotsThatAreMissingFailClearly) {
-    EXPECT_THAT(ErrorOf("enter ToiletWar"), HasSubstr("ToiletWar is not offered yet"));
+    for (int type = int(GameType::Skyvault); type <= int(GameType::BikeMaster); ++type) {
+        if (GameType(type) == ProvingGround::kMode || Modes::IsOffered(GameType(type))) continue;
+        const std::string name(EnumName(GameType(type)));
+        EXPECT_THAT(ErrorOf("enter " + name), HasSubstr(name + " is not offered yet"));
+        break;
+    }
     EXPECT_THAT(ErrorOf("enter Nowhere"), HasSubstr("is not one of"));
     EXPECT_THAT(ErrorOf("autoplay win 5"), HasSubstr("no mode is being played"));
     Do("home");
