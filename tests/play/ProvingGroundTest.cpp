@@ -59,6 +59,13 @@ TEST_F(ProvingGroundTest, EnterGoesThroughTheCardAndTheAdAndHomeComesBackFromIns
     Do("key Escape");
     Do("home");
     EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+
+    // Entering from inside a mode goes home first, and comes back in by the card.
+    Do("enter Skyvault");
+    Do("teleport 3 4 5");
+    Do("enter Skyvault");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "Skyvault");
+    EXPECT_GT(Distance(PlayerPosition(), {3, 4, 5}), 2);
 }
 
 TEST_F(ProvingGroundTest, SteeringTurnsTheCameraAndRunsWhereItIsToldWhateverTheCameraDoes) {
