@@ -16,6 +16,9 @@
 #include "game/scenery/Course.h"
 #include "game/scenery/FallCatcher.h"
 #include "game/scenery/Route.h"
+#include "game/ui/Hud.h"
+#include "game/ui/InGameBase.h"
+#include "game/ui/Panels.h"
 #include "playtest/Pilot.h"
 #include "playtest/Steering.h"
 
@@ -45,15 +48,36 @@ private:
     }
 };
 
+/// The buttons that every mode's HUD has.
+class ParkHud final : public InGameBase {
+public:
+    void OnJump() { Game::Player().playerMove->Jump(); }
+};
+
 class ParkFlow final : public ModeFlow {
-    void OnSelect() override { Game::Ui().LoadingInGame->LoadScene(SceneIndex::Skyvault); }
-    void OnHome() override { Game::Ui().LoadingInGame->UnloadScene(SceneIndex::Skyvault); }
+    void BuildPanels(UIManager& ui) override {
+        hud = AddHudPanel<ParkHud>(ui, "ParkHud");
+        SceneObject& edges = AddSafeArea(*hud);
+        AddSettingsButton(edges, {"ParkHud.OnSetting", *hud, &ParkHud::OnSetting});
+        AddJumpButton(edges, {"ParkHud.OnJump", *hud, &ParkHud::OnJump});
+    }
+    void OnSelect() override {
+        Game::Ui().LoadingInGame->LoadScene(SceneIndex::Skyvault, [this](SceneOperation&) { hud->Show(); });
+    }
+    void OnHome() override {
+        hud->Hide();
+        Game::Ui().LoadingInGame->UnloadScene(SceneIndex::Skyvault);
+    }
+
+    Ref<ParkHud> hud;
 };
 
 class ParkPilot final : public Pilot {
     void Win(Steering& steer) override {
         const PilotRoute& route = *Scenes::FindFirst<PilotRoute>();
-        while (!steer.FollowRoute(route, Steering::NearestStep(route, steer.Character().Position()))) {
+        // The controls go when the round is decided.
+        const auto isOver = [&] { return !steer.Character().playerMove->useJoystick; };
+        while (!steer.FollowRoute(route, Steering::NearestStep(route, steer.Character().Position())) && !isOver()) {
             steer.Wait(0.5f);
         }
         steer.WaitForControlEnding("WinPanel.NoThankButton", 10);
@@ -66,12 +90,15 @@ class ParkPilot final : public Pilot {
 
 void AddTestSpots(SceneObject& root) {
     using namespace ProvingGround;
-    Lava(root, {.at = kLava, .size = {6, 1, 6}});
-    Lava(root, {.at = kLavaBeside, .size = {6, 1, 6}});
+    // A little proud of the grass, which would otherwise show through.
+    Lava(root, {.at = kLava + kUp * 0.03f, .size = {6, 1, 6}});
+    Lava(root, {.at = kLavaBeside + kUp * 0.03f, .size = {6, 1, 6}});
     Kerb(root, {.at = kKerb, .size = {4, 0.3f, 2}, .color = Paint::Sand});
+    Ramp(root, {.at = kSlope, .size = {4, 2, 4}, .color = Paint::Sand});
     Ladder(root, {.at = kLadderFoot, .height = kLadderHeight});
     Wall(root, {.at = kLadderFoot + Vec3{0, 0, 0.12f + 1.5f}, .size = {4, kLadderHeight, 3}, .color = Paint::Brick});
     Zone(root, Tag::Trap, {.at = kTrap, .size = {3, 1, 3}, .color = Paint::Danger});
+    Zone(root, Tag::GroundDie, {.at = kGroundDie, .size = {3, 1, 3}, .color = Paint::Toy});
 }
 
 void Dressing(SceneObject& root) {
@@ -111,12 +138,25 @@ void ProvingGround::Build(SceneObject& root) {
 
     AddTestSpots(root);
     Dressing(root);
-    BakeNavigation(root);
+    BakeNavigation(root, {.cellSize = 0.3f});
 }
 
 void ProvingGround::Start() {
-    Modes::Register(kMode, std::make_unique<ParkFlow>());
-    Pilots::Register(kMode, []() -> std::unique_ptr<Pilot> { return std::make_unique<ParkPilot>(); });
-    Scenes::Register({SceneIndex::Skyvault, "ProvingGround", Build});
+    // After the game's own, which it stands in for; the hub that offers it is built on a later frame.
     StartGame();
+    Modes::Register(kMode, std::make_unique<ParkFlow>());
+    Scenes::Register({SceneIndex::Skyvault, "ProvingGround", Build});
+}
+
+ProvingGroundTest::ProvingGroundTest()
+    : replacedPilot(Pilots::Register(ProvingGround::kMode,
+                                     []() -> std::unique_ptr<Pilot> { return std::make_unique<ParkPilot>(); })) {
+    settings.start = ProvingGround::Start;
+}
+
+ProvingGroundTest::~ProvingGroundTest() { Pilots::Register(ProvingGround::kMode, replacedPilot); }
+
+Player& ProvingGroundTest::EnterPark() {
+    Enter(ProvingGround::kMode);
+    return Game::Player();
 }

@@ -1,5 +1,8 @@
 #include "engine/base/Content.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Rect.h"
 #include "services/Services.h"
 #include "services/ads/AdManager.h"
 #include "services/local/LocalServices.h"
@@ -158,4 +161,50 @@ TEST_F(Ads, TheShippedSettingsShowFullScreenAdsAndKeepTheBannerAndRectangleOff) 
     EXPECT_TRUE(ads().IsLoaded(AdsType::Rewarded));
     EXPECT_EQ(Count("AdsBanner"), 0);
     EXPECT_EQ(ads().IosUnitId().at(AdsType::Rewarded), "house-rewarded-ios");
+}
+
+namespace {
+
+/// Where the banner is drawn, if it is: its canvas covers the screen, and the banner's frame lies in it.
+std::optional<Box2> BannerBox() {
+    for (const Rect* rect : Scenes::FindAll<Rect>()) {
+        if (rect->Object().Name() == "Frame" && rect->Root().Object().Name() == "AdBanner" && rect->IsShown()) {
+            return rect->PixelBounds();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(Ads, ABannerOneSettingAwayIsDrawnAtItsAnchorAndGoesWithTheNoAdsSwitch) {
+    EXPECT_FALSE(BannerBox());
+    ads().adsConfig.shouldShowBanner = true;
+    ads().LoadAd(AdsType::Banner);
+    ads().Show(AdsType::Banner);
+    Run(0.5f);
+    const std::optional<Box2> bottom = BannerBox();
+    ASSERT_TRUE(bottom);
+    const Vec2 screen = Screen::Size();
+    EXPECT_NEAR(bottom->Center().x, screen.x / 2, 1);
+    EXPECT_THAT(events, testing::Contains(testing::HasSubstr("ad_format=Banner")));
+
+    ads().UpdatePositionBanner(ScreenAnchor::TopCenter);
+    Frames(2);
+    const std::optional<Box2> top = BannerBox();
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->Center().x, screen.x / 2, 1);
+    EXPECT_LT((bottom->Center().y - screen.y / 2) * (top->Center().y - screen.y / 2), 0);
+    EXPECT_LT(bottom->Size().x, screen.x / 2);
+    for (const Box2& box : {*bottom, *top}) {
+        EXPECT_GE(box.min.y, -1);
+        EXPECT_LE(box.max.y, screen.y + 1);
+    }
+
+    ads().OnFake(true, true, true, true);
+    Frames(2);
+    EXPECT_FALSE(BannerBox());
+    ads().Show(AdsType::Banner);
+    Frames(2);
+    EXPECT_FALSE(BannerBox());
 }

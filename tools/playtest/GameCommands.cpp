@@ -2,9 +2,11 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
+#include "game/hub/LoadingInGame.h"
 #include "game/manager/DebugOptions.h"
 #include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
+#include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "playtest/Command.h"
 #include "playtest/Pilot.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr float kTripSeconds = 60;
 constexpr float kPanelSeconds = 5;
 constexpr int kMostHomeSteps = 12;
+constexpr int kSettlingFrames = 10;
 
 /// The names of the handlers that close the popup they are on.
 constexpr std::string_view kClosers[] = {".Close", ".OnHide",        ".OnClose",     ".OnBack",
@@ -54,11 +57,12 @@ bool IsSettingsButton(std::string_view id) {
     return id.ends_with("OnSetting") || id.ends_with("OpenSetting") || id.ends_with(".SettingButton");
 }
 
-/// Settings, then home; whatever covers the settings button is closed first.
+/// A home button if there is one; else settings, then home, closing first whatever covers the settings button.
 void GoHome(Steering& steer) {
     for (int step = 0; step < kMostHomeSteps && !AtHome(); ++step) {
-        if (steer.CanTap("SettingPanel.OnHome")) {
-            steer.Tap("SettingPanel.OnHome");
+        // The settings' home button, or one of an end panel's that goes straight home.
+        if (const auto home = FindControl([](std::string_view id) { return id.ends_with(".OnHome"); })) {
+            steer.Tap(*home);
             steer.WaitFor([] { return Game::Type() == GameType::None && !Scenes::IsBusy(); }, "the mode did not end",
                           kTripSeconds);
         } else if (const auto settings = FindControl(IsSettingsButton); settings && Game::Type() != GameType::None) {
@@ -89,8 +93,16 @@ void Enter(Playtest& game, const Arguments& arguments, Json& answer) {
     if (Game::FindPlayer() && Game::Type() != GameType::None) GoHome(steer);
     steer.TapWhenReady("HomeItem.OnSelect:" + name, kTripSeconds);
     if (const std::unique_ptr<Pilot> pilot = Pilots::Make(type)) pilot->Enter(steer);
-    steer.WaitFor([type] { return IsModeLoaded(type) && !Steering::IsInterrupted(); }, name + " did not load",
-                  kTripSeconds);
+    // The loading panel and the ad that the card asked for may come and go after the scene is in.
+    int settledFrames = 0;
+    steer.WaitFor(
+        [&] {
+            const bool settled =
+                IsModeLoaded(type) && !Steering::IsInterrupted() && !Game::Ui().LoadingInGame->IsVisible();
+            settledFrames = settled ? settledFrames + 1 : 0;
+            return settledFrames > kSettlingFrames;
+        },
+        name + " did not load", kTripSeconds);
     Json scenes = Json::List();
     for (const Scene* scene : Scenes::Loaded()) scenes.Add(scene->Name());
     answer.Set("scenes", scenes);

@@ -3,14 +3,24 @@
 #include <map>
 
 namespace {
-// Filled before main by the pilots' static initializers, and never changed after: it holds no game state.
+// Filled before main by the pilots' static initializers; only tests change it later. It holds no game state.
 std::map<GameType, Pilots::Maker>& Registry() {
     static std::map<GameType, Pilots::Maker> makers;
     return makers;
 }
 } // namespace
 
-bool Pilots::Register(GameType type, Maker make) { return Registry().insert_or_assign(type, make).second; }
+Pilots::Maker Pilots::Register(GameType type, Maker make) {
+    std::map<GameType, Maker>& makers = Registry();
+    const auto found = makers.find(type);
+    const Maker replaced = found == makers.end() ? nullptr : found->second;
+    if (make) {
+        makers[type] = make;
+    } else {
+        makers.erase(type);
+    }
+    return replaced;
+}
 
 std::unique_ptr<Pilot> Pilots::Make(GameType type) {
     const auto found = Registry().find(type);

@@ -30,10 +30,12 @@ public:
 
 namespace Pilots {
 using Maker = std::unique_ptr<Pilot> (*)();
+/// Gives back the maker that it replaces, or null. A null maker takes the mode's pilot away.
+Maker Register(GameType type, Maker make);
 /// For a static initializer: `const bool registered = Pilots::Add<MyPilot>(GameType::Skyvault);`
-bool Register(GameType type, Maker make);
 template <class T> bool Add(GameType type) {
-    return Register(type, []() -> std::unique_ptr<Pilot> { return std::make_unique<T>(); });
+    Register(type, []() -> std::unique_ptr<Pilot> { return std::make_unique<T>(); });
+    return true;
 }
 /// A new pilot for the mode, or null if it has none.
 std::unique_ptr<Pilot> Make(GameType type);

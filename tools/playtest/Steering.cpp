@@ -41,6 +41,8 @@ constexpr float kFacingSlack = 10;
 
 Steering::Steering(Playtest& game, float seconds) : game(game), deadline(Time::Now(Clock::Device) + seconds) {}
 
+RandomGenerator& Steering::Dice() { return game.Dice(); }
+
 Player& Steering::Character() const { return Game::Player(); }
 
 float Steering::TimeLeft() const { return float(deadline - Time::Now(Clock::Device)); }
@@ -121,9 +123,9 @@ void Steering::LookAlong(Vec3 direction) {
     if (std::abs(turn) > kFacingSlack) TurnCamera(turn);
 }
 
-void Steering::Push(Vec3 direction) {
+bool Steering::Push(Vec3 direction) {
     direction = Flat(direction);
-    if (Length(direction) < 1e-4f) return LetGo();
+    if (Length(direction) < 1e-4f) return LetGo(), true;
     direction = Normalized(direction);
     Vec2 stick{direction.x, direction.z};
     // The game reads the stick through the camera: its x along the camera's right, its y along the flat ahead.
@@ -132,7 +134,7 @@ void Steering::Push(Vec3 direction) {
         stick = {glm::dot(direction, right), glm::dot(direction, glm::cross(right, kUp))};
     }
     // A popup may cover the stick for a while; the next frames close it.
-    if (!game.Hands().Stick(stick) && !IsInterrupted()) throw CommandError("there is no joystick to steer with");
+    return game.Hands().Stick(stick) || IsInterrupted();
 }
 
 void Steering::LetGo() { game.Hands().Stick({}); }
@@ -157,7 +159,7 @@ bool Steering::WalkTo(Vec3 point, float within) {
         } else if (Time::Now(Clock::Device) - lastProgress > kStuckSeconds) {
             return LetGo(), false;
         }
-        Push(way);
+        if (!Push(way)) return false;
         Frame();
     }
     LetGo();
@@ -187,10 +189,10 @@ bool Steering::JumpTo(Vec3 point) {
         } else if (Time::Now(Clock::Device) - lastProgress > kStuckSeconds) {
             return LetGo(), false;
         }
-        Push(point - feet);
+        if (!Push(point - feet)) return false;
         Frame();
     }
-    Push(point - player.Position());
+    if (!Push(point - player.Position())) return false;
     Jump();
     while (!player.isGrounded) {
         CheckDeadline("jumping");
@@ -199,8 +201,8 @@ bool Steering::JumpTo(Vec3 point) {
         const Vec3 way = Flat(point - feet);
         if (Length(way) < kOverTarget) {
             LetGo();
-        } else {
-            Push(way);
+        } else if (!Push(way)) {
+            return false;
         }
         Frame();
     }
@@ -216,15 +218,13 @@ bool Steering::Climb(Vec3 foot, Vec3 top) {
     const double grabEnd = Time::Now(Clock::Device) + kLadderGrabSeconds;
     while (player.stateMove != StateMove::ladder) {
         CheckDeadline("reaching for a ladder");
-        if (Time::Now(Clock::Device) > grabEnd) return LetGo(), false;
-        Push(ahead);
+        if (Time::Now(Clock::Device) > grabEnd || !Push(ahead)) return LetGo(), false;
         Frame();
     }
     const double climbEnd = Time::Now(Clock::Device) + kClimbSeconds;
     while (player.stateMove == StateMove::ladder || player.Position().y < top.y - 0.05f) {
         CheckDeadline("climbing");
-        if (player.isDie || Time::Now(Clock::Device) > climbEnd) return LetGo(), false;
-        Push(ahead);
+        if (player.isDie || Time::Now(Clock::Device) > climbEnd || !Push(ahead)) return LetGo(), false;
         Frame();
     }
     return WalkTo(top);

@@ -14,6 +14,7 @@
 #include "game/Forward.h"
 
 class Ferry;
+class RandomGenerator;
 class PilotRoute;
 class Playtest;
 struct RouteStep;
@@ -24,6 +25,8 @@ public:
     Steering(Playtest& game, float seconds);
 
     Playtest& Game() { return game; }
+    /// For a pilot's own choices: seeded by the run's seed, and apart from the game's draws.
+    RandomGenerator& Dice();
     Player& Character() const;
     /// Seconds until the deadline.
     float TimeLeft() const;
@@ -56,8 +59,9 @@ public:
     void LookAlong(Vec3 direction);
 
     // The player. Each lets go of the stick before it returns.
-    /// Holds the stick so that the player runs along the world direction, whatever the camera's yaw.
-    void Push(Vec3 direction);
+    /// Holds the stick so that the player runs along the world direction, whatever the camera's yaw. False
+    /// if there is no stick to hold, as once a round has ended.
+    bool Push(Vec3 direction);
     void LetGo();
     /// Runs until the feet are within `within` of the point, seen from above.
     bool WalkTo(Vec3 point, float within = 0.4f);

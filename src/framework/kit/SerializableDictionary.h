@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Quoril::Core::Runtime {
@@ -17,10 +18,13 @@ public:
     SerializableDictionaryBase() = default;
     explicit SerializableDictionaryBase(const Map& dict) { CopyFrom(dict); }
     virtual ~SerializableDictionaryBase() = default;
+    SerializableDictionaryBase(const SerializableDictionaryBase&) = default;
+    SerializableDictionaryBase& operator=(const SerializableDictionaryBase&) = default;
 
     /// Clears this one and copies every entry of `dict`.
     void CopyFrom(const Map& dict) { m_dict = dict; }
 
+    /// The dictionary's own interface, over the live entries in key order.
     TValue& operator[](const TKey& key) { return m_dict[key]; }
     /// False, and nothing added, when the key is there already.
     bool Add(const TKey& key, TValue value) { return m_dict.emplace(key, std::move(value)).second; }
@@ -84,6 +88,12 @@ template <class TKey, class TValue>
 class SerializableDictionary : public SerializableDictionaryBase<TKey, TValue, TValue> {
 public:
     using SerializableDictionaryBase<TKey, TValue, TValue>::SerializableDictionaryBase;
+    /// From saved arrays, which must be as long as each other.
+    SerializableDictionary(std::vector<TKey> keys, std::vector<TValue> values) {
+        this->m_keys = std::move(keys);
+        this->m_values = std::move(values);
+        this->OnAfterDeserialize();
+    }
 
     /// A one-field record, for values that the array of values cannot hold as they are.
     template <class T> struct Storage { T data; };

@@ -33,6 +33,7 @@ void ShopPanel::LoadData() {
         const std::vector<ShopUnitData>* rows = table.GetShopData(type);
         if (!rows) continue;
         ShopUnit& tab = shopItems[type];
+        for (const Ref<ShopItem>& old : tab.shopItems) old->Object().Destroy();
         tab.shopItems.clear();
         for (const ShopUnitData& row : *rows) {
             auto& item = _shopItemTemplate.Instantiate(&tab.scrollRect->content->Object()).Get<ShopItem>();
@@ -166,6 +167,7 @@ void ShopPanel::BackButton() {
 
 void ShopPanel::OnAddGold(const AddGoldEvent&) {
     if (_itemSelect) btnBuyGold->interactable = Game::Profile().CheckGold(-_itemSelect->UnitData().Price);
+    ShowNotes();
 }
 
 void ShopPanel::ShowNotes() {
@@ -175,4 +177,5 @@ void ShopPanel::ShowNotes() {
     wornNote->SetActive(!anyButton && isWorn);
     hint->SetActive(!anyButton && !isWorn);
     txName->Object().SetActive(bool(onShow));
+    goldNote->SetActive(btnBuyGold->Object().IsActiveSelf() && !btnBuyGold->interactable);
 }

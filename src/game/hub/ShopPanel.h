@@ -69,6 +69,8 @@ public:
     Ref<Text> txName;
     /// Take the buttons' place: one when the item on show is worn, the other before anything is chosen.
     Ref<SceneObject> wornNote, hint;
+    /// Says why the gold button cannot be pressed.
+    Ref<SceneObject> goldNote;
 
 private:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/render/Model.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/Tags.h"
+#include "game/events/GameEvents.h"
 #include "game/player/CharacterModel.h"
 
 namespace {
@@ -20,9 +21,30 @@ void ShopPreviewTurner::OnPointerDrag(const PointerEventData& event) {
     Turn(-event.delta.x / Canvas::PixelsPerUnit() * kDegreesPerUnit);
 }
 
+void ShopPreviewTurner::OnEnable() { EventManager::Instance().AddListener(*this, &ShopPreviewTurner::OnOutFitPreView); }
+
+void ShopPreviewTurner::OnDisable() {
+    EventManager::Instance().RemoveListener(*this, &ShopPreviewTurner::OnOutFitPreView);
+}
+
+// A bag is worn on the back.
+void ShopPreviewTurner::OnOutFitPreView(const OutFitPreviewEvent& event) {
+    showYaw = event.type == AccessoryType::Bag ? 180 : 0;
+    showing = kShowSeconds;
+}
+
 // The shop can be open while the game is paused.
 void ShopPreviewTurner::OnUpdate() {
-    if (!held) Turn(kDegreesPerSecond * Time::Delta(Clock::Real));
+    const float seconds = Time::Delta(Clock::Real);
+    if (held) {
+        showing = 0;
+    } else if (showing > 0) {
+        showing -= seconds;
+        const float way = std::remainder(showYaw - yaw, 360.0f);
+        Turn(way * std::min(1.0f, kFacingRate * seconds));
+    } else {
+        Turn(kDegreesPerSecond * seconds);
+    }
 }
 
 void ShopPreviewTurner::Turn(float degrees) {

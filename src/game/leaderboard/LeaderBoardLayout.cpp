@@ -7,13 +7,13 @@ namespace {
 
 constexpr float kRowHeight = 72;
 constexpr float kRowSpacing = 8;
-constexpr Vec2 kMedalSize{54, 54};
+constexpr Vec2 kMedalSize{50, 50};
 constexpr float kListMargin = 20;
 /// The popup's ribbon covers this much of its top.
 constexpr float kRibbonRoom = 64;
-const Vec2 kBesideWinSize{520, 500};
+const Vec2 kBesideWinSize{460, 500};
 /// To the right of the win panel.
-const Vec2 kBesideWinCentre{345, -30};
+const Vec2 kBesideWinCentre{330, -30};
 const Vec2 kPopupSize{620, 560};
 /// Low enough to keep clear of the counters.
 const Vec2 kPopupCentre{0, -24};
@@ -22,7 +22,7 @@ constexpr Color kSilver = Color::Hex(0xC9D6EA);
 constexpr Color kBronze = Color::Hex(0xE39A5B);
 
 SceneObject& AddMedal(SceneObject& row, int place, Color color) {
-    SceneObject& medal = AddGroup(row, At(Anchor::Left, {44, 2}, kMedalSize), fmt::format("Rank{}Image", place));
+    SceneObject& medal = AddGroup(row, At(Anchor::Left, {38, 2}, kMedalSize), fmt::format("Rank{}Image", place));
     for (const float side : {-1.0f, 1.0f}) {
         Image& tail =
             AddCard(medal, At(Anchor::Bottom, {side * 11, -2}, {18, 30}), place == 1 ? Palette::Red : Palette::Blue);
@@ -53,30 +53,30 @@ LeaderBoardItem& FillItem(SceneObject& row) {
     gold.radius = 18;
     gold.lip = 5;
     AddHighlight(gold, Palette::Orange).radius = 22;
-    Image& badge = AddCard(mine, At(Anchor::Left, {116, 1}, {52, 44}), Palette::Blue);
+    Image& badge = AddCard(mine, At(Anchor::Left, {102, 1}, {48, 40}), Palette::Blue);
     badge.radius = 12;
     badge.lip = 3;
     AddIcon(badge, Stretched(Margins::All(5)), "account");
     item.playerIndicator = mine;
 
-    item.rankText = AddLabel(row, At(Anchor::Left, {44, 2}, {76, 48}), "", TextStyles::Label.Sized(30));
+    item.rankText = AddLabel(row, At(Anchor::Left, {38, 2}, {66, 46}), "", TextStyles::Label.Sized(30));
     item.Rank1Image = AddMedal(row, 1, Palette::Gold);
     item.Rank2Image = AddMedal(row, 2, kSilver);
     item.Rank3Image = AddMedal(row, 3, kBronze);
 
-    Image& flag = AddPicture(row, At(Anchor::Left, {116, 1}, {58, 44}));
+    Image& flag = AddPicture(row, At(Anchor::Left, {102, 1}, {52, 40}));
     flag.fit = Image::Fit::Cover;
     flag.radius = 8;
     flag.outline = 3;
     flag.outlineColor = Palette::Ink;
     item.nationImage = flag;
-    item.nameText = AddLabel(row, Stretched({160, 10, 150, 12}), "", TextStyles::Body.Sized(30), Anchor::Left);
+    item.nameText = AddLabel(row, Stretched({138, 10, 126, 12}), "", TextStyles::Body.Sized(28), Anchor::Left);
     item.nameText->wrap = false;
 
-    Image& pot = AddPlate(row, At(Anchor::Right, {-74, 0}, {132, 50}), Palette::Ink.WithAlpha(0.12f));
+    Image& pot = AddPlate(row, At(Anchor::Right, {-64, 0}, {112, 48}), Palette::Ink.WithAlpha(0.12f));
     pot.radius = Image::kRound;
-    AddPicture(pot, At(Anchor::Left, {20, 2}, {42, 42}), CupPicture());
-    item.cupPointText = AddLabel(pot, Stretched({44, 4, 14, 6}), "", TextStyles::Label.Sized(28), Anchor::Right);
+    AddPicture(pot, At(Anchor::Left, {19, 2}, {38, 38}), CupPicture());
+    item.cupPointText = AddLabel(pot, Stretched({40, 4, 12, 6}), "", TextStyles::Label.Sized(26), Anchor::Right);
     return item;
 }
 

@@ -128,6 +128,10 @@ void LeaderBoardPanel::UpdateItemsInfo(ItemList& list, Rect& container) {
 
 Sequence LeaderBoardPanel::ResizeContent() {
     co_await NextFrame;
+    SizeContent();
+}
+
+void LeaderBoardPanel::SizeContent() {
     const Margins& padding = PaddingOf(*itemsContainer);
     const float spacing = SpacingOf(*itemsContainer);
     float height = padding.top + padding.bottom;
@@ -191,7 +195,13 @@ void LeaderBoardPanel::AnimatePlayerRankChange(int /*oldRank*/, int newRank) {
 }
 
 void LeaderBoardPanel::RankUpAnimation(int newRank) {
-    if (grid) grid->SetEnabled(false);
+    // One that is still climbing lands at once, and the rows must stand in place before they stop moving.
+    climbing.Complete();
+    SizeContent();
+    if (grid) {
+        grid->Arrange();
+        grid->SetEnabled(false);
+    }
     const auto found = std::ranges::find_if(items, [](const Ref<LeaderBoardItem>& item) { return item->IsPlayer(); });
     if (found == items.end()) {
         isAnimatingRankChange = false;
@@ -223,7 +233,7 @@ void LeaderBoardPanel::RankUpAnimation(int newRank) {
 
     SceneObject& lifted = externalPlayerItem->Object().SetLocalScale(1);
     const TweenMaker tweens = Tweens();
-    Tween climb = tweens.Timeline().SetClock(Clock::Real);
+    Tween& climb = climbing = tweens.Timeline().SetClock(Clock::Real);
     climb.AppendCallback([lifted = Ref<SceneObject>(lifted)] { lifted->SetActive(true); })
         .Append(tweens.Scale(lifted, kLiftedScale, kLiftSeconds).SetEase(Ease::OutBack));
     StartSequence(FinishRankChange());

@@ -87,8 +87,11 @@ private:
     void RankUpAnimation(int newRank);
     Sequence FinishRankChange();
     Sequence ResizeContent();
+    void SizeContent();
     /// The cups that reached the profile without the board, such as those of the outfit shop.
     void SyncCups();
+
+    Tween climbing;
 };
 
 void BuildLeaderBoard(UIManager& ui, SceneObject& root);

@@ -1,8 +1,8 @@
 #include "game/scenery/Ferry.h"
 
 #include "engine/base/Time.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Ease.h"
 #include "game/data/Tags.h"
@@ -37,18 +37,18 @@ float Ferry::RestLeft() const {
     return 0;
 }
 
-void Ferry::OnPhysicsStep() {
-    clock += Time::kPhysicsStep;
+void Ferry::OnUpdate() {
+    clock += Time::Delta();
     Place();
 }
 
 void Ferry::Place() { Object().SetPosition(PositionAt(clock)); }
 
 Ferry& AddFerry(SceneObject& parent, const FerrySpot& spot) {
-    SceneObject& object = parent.AddChild("Ferry", spot.from).SetLayer(Layer::Ground).SetTag(Tag::Ground);
-    object.Add<Rigidbody>().SetKinematic();
+    SceneObject& object = parent.AddChild("Ferry", spot.from).SetLayer(Layer::Default).SetTag(Tag::Ground);
     const Vec3 middle = kDown * (spot.size.y / 2);
     object.Add<BoxCollider>(spot.size, middle);
+    object.Add<NavIgnore>();
     AddShape(object, {.kind = ShapeKind::Bevel, .position = middle, .size = spot.size, .color = spot.color});
     AddShape(object, {.kind = ShapeKind::Box,
                       .position = kDown * (spot.size.y + 0.05f),

@@ -1,5 +1,5 @@
-// A platform that shuttles between two points and carries whoever stands on it. It counts its own steps of
-// physics time, so every run with the same start sees it in the same place.
+// A platform that shuttles between two points and carries whoever stands on it. It counts its own game
+// time, so every run with the same start sees it in the same place.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -26,7 +26,7 @@ public:
 
 private:
     void OnStart() override { Place(); }
-    void OnPhysicsStep() override;
+    void OnUpdate() override;
     void Place();
 
     float clock = 0;
@@ -39,5 +39,5 @@ struct FerrySpot {
     Vec3 size{3, 0.6f, 3};
     Color color = Paint::Usable;
 };
-/// A ferry on the ground layer, under a kinematic body.
+/// A ferry on the default layer. It has no body: riders stand on its collider, which it moves.
 Ferry& AddFerry(SceneObject& parent, const FerrySpot& spot);

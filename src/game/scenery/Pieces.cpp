@@ -1,6 +1,5 @@
 #include "game/scenery/Pieces.h"
 
-#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +26,10 @@ SceneObject& Piece(SceneObject& parent, std::string name, Vec3 at, float yaw, in
     return parent.AddChild(std::move(name), at).SetLocalEuler({0, yaw, 0}).SetLayer(layer);
 }
 
+bool IsDeadly(std::string_view tag) {
+    return tag == Tag::Trap || tag == Tag::TrapTele || tag == Tag::GroundDie || tag == Tag::Kill;
+}
+
 MeshRenderer& Show(SceneObject& piece, Shape shape, MaterialPtr material = nullptr) {
     return AddShape(piece, shape, std::move(material));
 }
@@ -34,7 +37,7 @@ MeshRenderer& Show(SceneObject& piece, Shape shape, MaterialPtr material = nullp
 } // namespace
 
 SceneObject& Ground(SceneObject& parent, const Block& block) {
-    SceneObject& ground = Piece(parent, "Ground", block.at, block.yaw, Layer::Ground).SetTag(Tag::Ground);
+    SceneObject& ground = Piece(parent, "Ground", block.at, block.yaw, block.layer).SetTag(Tag::Ground);
     const Vec3 middle = kDown * (block.size.y / 2);
     Show(ground, {.position = middle, .size = block.size, .color = block.color}, Material::Grid(kWhite, kGroundTile))
         .castsShadow = false;
@@ -43,7 +46,7 @@ SceneObject& Ground(SceneObject& parent, const Block& block) {
 }
 
 SceneObject& Platform(SceneObject& parent, const Block& block) {
-    SceneObject& platform = Piece(parent, "Platform", block.at, block.yaw, Layer::Ground).SetTag(Tag::Ground);
+    SceneObject& platform = Piece(parent, "Platform", block.at, block.yaw, block.layer).SetTag(Tag::Ground);
     const Vec3 middle = kDown * (block.size.y / 2);
     Show(platform, {.kind = ShapeKind::Bevel, .position = middle, .size = block.size, .color = block.color});
     platform.Add<BoxCollider>(block.size, middle);
@@ -51,7 +54,7 @@ SceneObject& Platform(SceneObject& parent, const Block& block) {
 }
 
 SceneObject& Wall(SceneObject& parent, const Block& block) {
-    SceneObject& wall = Piece(parent, "Wall", block.at, block.yaw, Layer::Default);
+    SceneObject& wall = Piece(parent, "Wall", block.at, block.yaw, block.layer);
     const Vec3 middle = kUp * (block.size.y / 2);
     Show(wall, {.position = middle, .size = block.size, .color = block.color}, Material::Grid(kWhite, kGroundTile));
     wall.Add<BoxCollider>(block.size, middle);
@@ -59,7 +62,7 @@ SceneObject& Wall(SceneObject& parent, const Block& block) {
 }
 
 SceneObject& Ramp(SceneObject& parent, const Block& block) {
-    SceneObject& ramp = Piece(parent, "Ramp", block.at, block.yaw, Layer::Ground).SetTag(Tag::Ground);
+    SceneObject& ramp = Piece(parent, "Ramp", block.at, block.yaw, block.layer).SetTag(Tag::Ground);
     const Vec3 middle{0, block.size.y / 2, block.size.z / 2};
     Show(ramp, {.kind = ShapeKind::Wedge, .position = middle, .size = block.size, .color = block.color});
     ramp.Add<ConvexCollider>(ConvexCollider::Wedge(block.size), middle);
@@ -109,7 +112,12 @@ SceneObject& Zone(SceneObject& parent, std::string_view tag, const Block& block,
     SceneObject& zone =
         Piece(parent, std::string(tag) + "Zone", block.at, block.yaw, Layer::Ignore_Raycast).SetTag(tag);
     zone.Add<BoxCollider>(block.size, kUp * (block.size.y / 2)).SetTrigger();
-    zone.Add<NavIgnore>();
+    // Bots walk round what would kill them, and through the rest.
+    if (IsDeadly(tag)) {
+        zone.Add<NavObstacle>();
+    } else {
+        zone.Add<NavIgnore>();
+    }
     if (look == ZoneLook::Pad) {
         Show(zone, {.position = kUp * (kPadHeight / 2),
                     .size = {block.size.x, kPadHeight, block.size.z},
@@ -127,7 +135,7 @@ SceneObject& Zone(SceneObject& parent, std::string_view tag, const Block& block,
 }
 
 SceneObject& Lava(SceneObject& parent, const Block& block) {
-    SceneObject& lava = Piece(parent, "Lava", block.at, block.yaw, Layer::Ground).SetTag(Tag::Lava);
+    SceneObject& lava = Piece(parent, "Lava", block.at, block.yaw, block.layer).SetTag(Tag::Lava);
     const Vec3 middle = kDown * (block.size.y / 2);
     Show(lava, {.position = middle, .size = block.size, .color = kWhite}, Material::Lava()).castsShadow = false;
     lava.Add<BoxCollider>(block.size, middle);
@@ -202,4 +210,4 @@ SceneObject& Prop(SceneObject& parent, std::string_view model, Vec3 at, float ya
     return prop;
 }
 
-void BakeNavigation(SceneObject& root) { root.Add<NavMeshSurface>(); }
+void BakeNavigation(SceneObject& root, const NavBakeSettings& settings) { root.Add<NavMeshSurface>(settings); }

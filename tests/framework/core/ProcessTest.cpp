@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "framework/core/CountDownProcess.h"
 #include "framework/core/TimedProcess.h"
 #include "framework/core/VectorProcesses.h"
@@ -96,4 +97,26 @@ TEST_F(Processes, EasesMoveObjectsAndCancelWhenTheyAreGone) {
     Step(0.1f);
     EXPECT_EQ(grow->State, ProcessState::CANCELLED);
     EXPECT_EQ(manager.Count(), 0);
+}
+
+TEST_F(Processes, FadesStartAndEndWhereTheirFormSays) {
+    Image& image = SceneObject::Create("Picture").Add<Image>();
+    const auto endsOf = [&](auto make) {
+        image.color.a = 0.4f;
+        auto fade = make();
+        manager.LaunchProcess(fade);
+        manager.UpdateProcesses(0.001f);
+        const float start = image.color.a;
+        manager.UpdateProcesses(1);
+        return std::pair(std::round(start * 100) / 100, image.color.a);
+    };
+    using Ends = std::pair<float, float>;
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeInProcess>(1, image); }), Ends(1, 0));
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeInProcess>(1, image, true); }), Ends(0.4f, 0));
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeInProcess>(1, image, 0.5f); }), Ends(1, 0.5f));
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeInProcess>(1, image, 0.5f, true); }), Ends(0.4f, 0.5f));
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeInProcess>(1, image, 0.2f, 0.8f); }), Ends(0.2f, 0.8f));
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeOutProcess>(1, image); }), Ends(0, 1));
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeOutProcess>(1, image, true); }), Ends(0.4f, 1));
+    EXPECT_EQ(endsOf([&] { return std::make_shared<FadeOutProcess>(1, image, 0.5f); }), Ends(0, 0.5f));
 }

@@ -129,6 +129,10 @@ TEST(KitValues, ADictionaryRebuildsOnlyFromArraysThatMatch) {
     prices.OnAfterDeserialize();
     EXPECT_EQ(prices.Count(), 2);
     EXPECT_FALSE(prices.ContainsKey("boots"));
+
+    const SerializableDictionary<std::string, int> loaded({"a", "b", "a"}, {1, 2, 3});
+    EXPECT_EQ(loaded.Keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(loaded.TryGetValue("a"), 3);
 }
 
 TEST_F(Kit, JobsFromOtherThreadsRunInOrderAndAFailingOneStopsNoOther) {

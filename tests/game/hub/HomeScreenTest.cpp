@@ -2,6 +2,7 @@
 #include "game/camera/FollowPlayer.h"
 #include "game/hub/HomePanel.h"
 #include "game/manager/AudioManager.h"
+#include "services/local/AdCards.h"
 #include "support/PracticeMode.h"
 
 namespace {
@@ -20,6 +21,8 @@ TEST_F(HomeScreenTest, AFirstLaunchShowsTheCardsWithThePlayerOnItsIslandAndTheTu
     EXPECT_FALSE(player["dead"].As<bool>());
     EXPECT_TRUE(FollowPlayer::Instance);
     EXPECT_THAT(Controls(), Contains(kCard));
+    // Gold, and a rank that no leaderboard has stored yet.
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"0", "#1000"}));
 
     const AudioManager& audio = *AudioManager::Instance;
     EXPECT_TRUE(audio.IsSfxOn());
@@ -59,6 +62,41 @@ TEST_F(HomeScreenTest, ACardOfAModeStillToComeOpensThePlaceholder) {
     Do("tap CommingSoonPanel.OnHide \n wait 3");
     EXPECT_THAT(Controls(), Not(Contains("CommingSoonPanel.OnHide")));
     EXPECT_THAT(Controls(), Contains("HomeItem.CommingSoon:Skyvault"));
+}
+
+TEST_F(HomeScreenTest, AnIdleHomeScreenCountsDownToAnAdAndATouchPutsItOff) {
+    const auto warns = [this] { return std::ranges::count(Texts(), std::string("Ad break in")) > 0; };
+    Do("until HomePanel.OnSetting 20");
+    EXPECT_FALSE(warns());
+    for (int tries = 0; !warns() && tries < 40; ++tries) Do("wait 0.25");
+    ASSERT_TRUE(warns());
+    EXPECT_THAT(Texts(), Contains("3"));
+    Do("wait 1");
+    EXPECT_THAT(Texts(), Contains("2"));
+    Do("wait 2.2");
+    EXPECT_TRUE(Scenes::FindFirst<AdCard>());
+    Do("wait 2");
+    EXPECT_FALSE(warns());
+
+    // The count starts again after the ad, and a touch sends it back to the start.
+    for (int tries = 0; !warns() && tries < 40; ++tries) Do("wait 0.25");
+    ASSERT_TRUE(warns());
+    Do("tap HomeItem.CommingSoon:Skyvault \n wait 0.5");
+    EXPECT_FALSE(warns());
+    Do("wait 6");
+    EXPECT_FALSE(warns());
+    Do("wait 2");
+    EXPECT_TRUE(warns());
+}
+
+TEST_F(HomeScreenTest, WithoutANetworkTheGameWaitsUnderAnOverlay) {
+    Do("until HomePanel.OnSetting 20 \n network off \n wait 1");
+    EXPECT_THAT(Controls(), Not(Contains("HomePanel.OnSetting")));
+    Do("tap InternetCheckPanel.OnClickRetry \n wait 2");
+    EXPECT_THAT(Controls(), Contains("InternetCheckPanel.OnClickRetry"));
+    Do("network on \n wait 1");
+    EXPECT_THAT(Controls(), Not(Contains("InternetCheckPanel.OnClickRetry")));
+    EXPECT_THAT(Controls(), Contains("HomePanel.OnSetting"));
 }
 
 } // namespace

@@ -69,4 +69,16 @@ TEST_F(BoosterButtonTest, SetInfoEndsARunningBoosterAndOffersItAgain) {
     EXPECT_EQ(switches->heard.size(), 4u);
 }
 
+TEST_F(BoosterButtonTest, TheRegistryEndsEveryRunningBoosterAndPassesOverOnesThatAreGone) {
+    MakeHud();
+    UIManager& ui = Game::Ui();
+    ui.FillListBtnBooster();
+    shield->UseBoosterForTime(10);
+    ui.ResetAllBooster();
+    EXPECT_FALSE(shield->use);
+    shield->Object().Destroy();
+    Do("wait 0.1");
+    ui.ResetAllBooster();
+}
+
 } // namespace

@@ -1,5 +1,4 @@
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
 #include "game/hub/ShopItem.h"
 #include "game/hub/ShopPanel.h"
 #include "game/hub/ShopPreview.h"
@@ -14,8 +13,8 @@ namespace {
 const Vec2 kPageSize{1280, 720};
 const Vec2 kCellSize{168, 196};
 constexpr float kCellSpacing = 14;
-const Vec2 kPreviewCentre{-400, 14};
-const Vec2 kPreviewSize{400, 476};
+const Vec2 kPreviewCentre{-400, 22};
+const Vec2 kPreviewSize{400, 464};
 const Vec2 kActionCentre{-400, -300};
 const Vec2 kActionSize{320, 92};
 const Vec2 kTabsCentre{232, 214};
@@ -104,6 +103,9 @@ void AddActions(ShopPanel& panel, SceneObject& page) {
     AddLabel(worn, At({28, 2}, {190, 50}), "WEARING", TextStyles::Label);
     panel.wornNote = worn.Object();
     panel.hint = AddLabel(page, spot, "Tap an item to try it on!", TextStyles::Label.Sized(28)).Object();
+    panel.goldNote = AddLabel(page, At(kActionCentre + Vec2{0, 64}, {kActionSize.x, 30}), "Not enough gold",
+                              TextStyles::Small.Tinted(Palette::Red))
+                         .Object();
 }
 
 void AddPreview(ShopPanel& panel, SceneObject& page, SceneObject& root) {
@@ -113,7 +115,7 @@ void AddPreview(ShopPanel& panel, SceneObject& page, SceneObject& root) {
     Image& view = AddPicture(card, Stretched(Margins::All(8)), Texture::Target(int(pixels.x), int(pixels.y)));
     panel.playerPreview = BuildShopPreview(root, view.texture);
 
-    Control& area = AddTouchArea(view, Stretched(), "ShopPanel.Preview");
+    Control& area = AddTouchArea(view, Stretched(), "ShopPreviewTurner");
     area.Object().Add<ShopPreviewTurner>().figure = panel.playerPreview->playerOutFit->Object();
     AddIcon(card, At(Anchor::BottomRight, {-38, 36}, {48, 48}), "rotate-3d", Palette::Grey);
     panel.txName = AddLabel(card, At(Anchor::Top, {0, -40}, {360, 56}), "", TextStyles::Title.Sized(42));

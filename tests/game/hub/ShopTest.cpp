@@ -1,9 +1,11 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/hub/ShopItem.h"
 #include "game/hub/ShopPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
+#include "game/player/Player.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -27,6 +29,11 @@ protected:
     static ShopPanel& Shop() { return *Game::Ui().ShopPanel; }
     static AccessoryUnit& Unit(AccessoryType type, int id) { return *Game::Profile().ShopProfile.GetProfile(type, id); }
     static int Worn(AccessoryType type) { return Game::Profile().ShopProfile.GetProfileUsing(type)->ID; }
+    /// How many shapes of a hat the character shows.
+    static int HatParts(SceneObject& character) {
+        return int(
+            std::ranges::count_if(character.Child("Hat").FindAllInChildren<MeshRenderer>(), &MeshRenderer::IsEnabled));
+    }
     int Gold() { return State()["gold"].As<int>(); }
     int Cups() { return State()["cups"].As<int>(); }
 };
@@ -46,6 +53,7 @@ TEST_F(ShopTest, GoldPaysOnceForAnItemThatIsWornAfterARestart) {
     EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr(R"("event":"shop_buy","params":{"type":"Hat","id":"1"})"));
     Do("tap ShopPanel.BackButton\nwait 3");
     EXPECT_THAT(Controls(), Contains("HomePanel.OnShop"));
+    EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr(R"("AdsInter_CallShow","params":{"placement":"back_shop"})"));
 
     Restart();
     Do("wait 1");
@@ -53,11 +61,28 @@ TEST_F(ShopTest, GoldPaysOnceForAnItemThatIsWornAfterARestart) {
     EXPECT_EQ(std::tuple(Gold(), Cups()), std::tuple(100, 3));
 }
 
+TEST_F(ShopTest, ThePreviewTriesItemsOnAndThePlayerWearsOnlyWhatIsBought) {
+    OpenShop(1);
+    SceneObject& preview = Shop().playerPreview->playerOutFit->Object();
+    SceneObject& player = Game::Player().plyaerOutFit->Object();
+    Choose(AccessoryType::Hat, 1);
+    EXPECT_GT(HatParts(preview), 0);
+    EXPECT_EQ(HatParts(player), 0);
+
+    Do("tap ShopPanel.BackButton\nwait 3");
+    EXPECT_FALSE(preview.IsActive());
+    Do("tap HomePanel.OnShop\nwait 0.5");
+    EXPECT_GT(HatParts(preview), 0);
+    Do("tap ShopPanel.BuyGoldButton");
+    EXPECT_GT(HatParts(player), 0);
+}
+
 TEST_F(ShopTest, WithoutEnoughGoldTheItemStaysLocked) {
     OpenShop(1);
     Choose(AccessoryType::Premium, 1);
     EXPECT_FALSE(Shop().btnBuyGold->interactable);
     EXPECT_THAT(Controls(), Not(Contains("ShopPanel.BuyGoldButton")));
+    EXPECT_THAT(Texts(), Contains("Not enough gold"));
     Shop().BuyGoldButton();
     EXPECT_EQ(Gold(), 100);
     EXPECT_FALSE(Unit(AccessoryType::Premium, 1).IsPurchased());
@@ -65,6 +90,7 @@ TEST_F(ShopTest, WithoutEnoughGoldTheItemStaysLocked) {
     // The button wakes as soon as the purse allows.
     for (int i = 0; i < 4; ++i) Do("debug AddGold");
     EXPECT_TRUE(Shop().btnBuyGold->interactable);
+    EXPECT_THAT(Texts(), Not(Contains("Not enough gold")));
     Do("tap ShopPanel.BuyGoldButton");
     EXPECT_EQ(Worn(AccessoryType::Premium), 1);
     EXPECT_EQ(Gold(), 0);
@@ -83,6 +109,7 @@ TEST_F(ShopTest, AnAdGivesTheItemOnlyWhenItRewards) {
     EXPECT_EQ(Worn(AccessoryType::Hat), 3);
     EXPECT_EQ(std::tuple(Gold(), Cups()), std::tuple(0, 5));
     EXPECT_THAT(Controls(), Not(Contains("ShopPanel.BuyRewardButton")));
+    EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr(R"("AdsReward_CallShow","params":{"placement":"buy_shop"})"));
 }
 
 TEST_F(ShopTest, PuttingOnAnOwnedItemOutlivesAKill) {

@@ -1,0 +1,100 @@
+#include "game/ui/AdClearance.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "services/Services.h"
+#include "services/ads/AdsService.h"
+
+namespace {
+
+/// Units of the interface left between the ad and the popup.
+constexpr float kGap = 12;
+
+bool Overlap(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Within(const Box2& box, Vec2 screen) {
+    return box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y;
+}
+
+Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+struct Placement {
+    Vec2 shift;
+    float scale = 1;
+};
+
+/// The least move that clears `ad` and stays on the screen or, failing that, a smaller popup beside it.
+Placement Clear(const Box2& popup, const Box2& ad, Vec2 screen, float gap) {
+    const std::array<Vec2, 4> moves{Vec2{ad.max.x + gap - popup.min.x, 0}, Vec2{ad.min.x - gap - popup.max.x, 0},
+                                    Vec2{0, ad.max.y + gap - popup.min.y}, Vec2{0, ad.min.y - gap - popup.max.y}};
+    std::optional<Vec2> best;
+    for (const Vec2& move : moves) {
+        if (Within(Moved(popup, move), screen) && (!best || glm::length(move) < glm::length(*best))) best = move;
+    }
+    if (best) return {*best};
+
+    // Beside the ad, on whichever side is wider.
+    const float left = ad.min.x - 2 * gap, right = screen.x - ad.max.x - 2 * gap;
+    const float room = std::max(left, right);
+    const float scale = std::clamp(room / popup.Size().x, 0.1f, 1.0f);
+    const float centre = left > right ? left / 2 + gap : ad.max.x + gap + right / 2;
+    return {{centre - popup.Center().x, 0}, scale};
+}
+
+} // namespace
+
+AdClearance::Part AdClearance::RestOf(SceneObject& object) {
+    return {object.Get<Rect>(), object.Get<Rect>().AnchoredPosition(), object.LocalScale(),
+            object.FindInParents<Canvas>()};
+}
+
+bool AdClearance::IsDrawn(const Part& part) {
+    return part.rect->Object().IsActive() && (!part.canvas || part.canvas->IsEnabled());
+}
+
+void AdClearance::KeepWith(SceneObject& companion) { parts.push_back(RestOf(companion)); }
+
+void AdClearance::OnCreate() { parts.insert(parts.begin(), RestOf(Object())); }
+
+void AdClearance::OnLateUpdate() {
+    std::vector<const Part*> drawn;
+    for (const Part& part : parts) {
+        part.rect->SetAnchoredPosition(part.position);
+        part.rect->Object().SetLocalScale(part.scale);
+        if (part.rect->Parent() && IsDrawn(part)) drawn.push_back(&part);
+    }
+    // A popup that is not drawn can wait until it is.
+    if (drawn.empty() || drawn.front() != &parts.front()) return;
+
+    Box2 all = drawn.front()->rect->PixelBounds();
+    for (const Part* part : drawn) {
+        const Box2 bounds = part->rect->PixelBounds();
+        all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
+    }
+    const float gap = kGap * Canvas::PixelsPerUnit();
+    Placement placement;
+    for (const AdsType type : {AdsType::MREC, AdsType::Banner}) {
+        const std::optional<Box2> ad = Services::Ads().InlineBounds(type);
+        const Box2 moved = Moved(all, placement.shift);
+        if (!ad || !Overlap(moved, Box2{ad->min - gap, ad->max + gap})) continue;
+        const Placement more = Clear(moved, *ad, Screen::Size(), gap);
+        placement = {placement.shift + more.shift, placement.scale * more.scale};
+    }
+    if (placement.shift == Vec2{} && placement.scale == 1) return;
+
+    // Each part keeps its place within the whole, which moves and shrinks about its centre.
+    const Vec2 centre = all.Center();
+    for (const Part* part : drawn) {
+        const Vec2 from = part->rect->PixelBounds().Center();
+        const Vec2 to = centre + (from - centre) * placement.scale + placement.shift;
+        const Rect& parent = *part->rect->Parent();
+        part->rect->SetAnchoredPosition(part->position + parent.FromPixels(to) - parent.FromPixels(from));
+        part->rect->Object().SetLocalScale(part->scale * placement.scale);
+    }
+}
