@@ -33,7 +33,7 @@ void BuildLavaPanel(UIManager& ui) {
     ui.LmInGamePanel = panel;
     SceneObject& hud = AddSafeArea(panel);
 
-    SceneObject& banner = AddGroup(hud, At(Anchor::Top, {70, -52}, {620, 64}), "CountDown");
+    SceneObject& banner = AddGroup(hud, At(Anchor::Top, {0, -132}, {640, 64}), "CountDown");
     AddPlate(banner, Stretched(), Palette::Smoke);
     AddIcon(banner, At(Anchor::Left, {36, 0}, {44, 44}), "fire", Palette::Orange);
     panel._txtCountDown = AddLabel(banner, Stretched({.left = 64, .right = 12}), "", TextStyles::Label.Sized(32));
