@@ -81,6 +81,16 @@ std::optional<Vec3> NextStop(const ColorBlockRunMapControllerRefactor& round, co
     return best;
 }
 
+/// The finish is reached straight along the lane, onto the deck, and only then across it: a narrow
+/// track has no room for a short cut.
+Vec3 WayTo(const ColorBlockRunMapControllerRefactor& round, Vec3 feet, Vec3 stop) {
+    const float deck = round.groundEnd ? round.groundEnd->Position().z : stop.z;
+    if (stop.z <= deck || feet.z > deck + 1) return stop;
+    const Block* tile = NearestTile(feet, true);
+    if (!tile) tile = NearestTile(feet, false);
+    return tile ? Vec3{tile->GetCenter().x, stop.y, deck + 2} : stop;
+}
+
 class ColorBlockRunPilot final : public Pilot {
     void Win(Steering& steer) override {
         std::optional<Vec3> stop;
@@ -116,7 +126,7 @@ class ColorBlockRunPilot final : public Pilot {
                     if (Block* near = NearestTile(player.Position(), true)) stop = near->GetCenter();
                 }
                 if (stop) {
-                    Approach(steer, *stop, kOnTile * 0.6f);
+                    Approach(steer, WayTo(*round, player.Position(), *stop), kOnTile * 0.6f);
                 } else {
                     steer.LetGo();
                     steer.Frame();
