@@ -30,8 +30,7 @@ protected:
     }
 };
 
-// Off until the pilot wins every level on every seed; see the mode's open work.
-TEST_F(ColorBlockRunGame, DISABLED_AWinPaysOnceAndLeadsHome) {
+TEST_F(ColorBlockRunGame, AWinPaysOnceAndLeadsHome) {
     Enter(GameType::ColorRun);
     ASSERT_TRUE(ColorBlockRunMapControllerRefactor::Instance);
     const int level = Game::Profile().ColorRunProfiler.Level;
@@ -49,7 +48,7 @@ TEST_F(ColorBlockRunGame, DISABLED_AWinPaysOnceAndLeadsHome) {
     EXPECT_THAT(State()["scenes"].AsList<std::string>(), testing::ElementsAre("Hub"));
 }
 
-TEST_F(ColorBlockRunGame, DISABLED_ALossIsRetriedIntoANewGame) {
+TEST_F(ColorBlockRunGame, ALossIsRetriedIntoANewGame) {
     Enter(GameType::ColorRun);
     Do("autoplay lose 120");
     Do("tap LosePanel.RetryButton");

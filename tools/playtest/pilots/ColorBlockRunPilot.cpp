@@ -1,6 +1,7 @@
 // Color Block Run. Drop: once a round's colour is called, walk to the nearest tile that shows it and stay.
 // Run: each turn, run to the furthest safe tile ahead, or to the finish, that can be reached before the
 // drop, and stand still while the others are down. To lose, stand on a tile of another colour.
+#include "engine/base/Time.h"
 #include "game/hub/LosePanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
@@ -17,16 +18,26 @@ namespace {
 using ColorBlockRun::Block;
 
 /// Seconds kept in hand at each drop, for stopping and for the tick that is already under way.
-constexpr float kSpare = 2.5f;
+constexpr float kSpare = 1.3f;
 /// Below this much time in hand for the way left, the pilot settles for the nearest safe tile.
-constexpr float kLeastSpare = 1.2f;
+constexpr float kLeastSpare = 0.6f;
 /// Close enough to a tile's middle to be safe on it.
 constexpr float kOnTile = 0.7f;
 constexpr float kPanelSeconds = 6;
+/// From a split tile's middle to the middle of either half.
+constexpr float kHalfWidth = 1.05f;
 
 ColorBlockRunPanel& Hud() { return *Game::Ui().colorBlockRunPanel; }
 
 float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2{a.x - b.x, a.z - b.z}); }
+
+/// Where to stand on a safe tile: its middle, or on a split tile the middle of the half that stays.
+Vec3 SafeSpot(const Block& tile) {
+    const auto* split = dynamic_cast<const ColorBlockRun::Doubleblock*>(&tile);
+    if (!split || tile.IsDrop) return tile.GetCenter();
+    const float side = split->canDropLeftPart ? 1.0f : -1.0f;
+    return tile.GetCenter() + tile.Object().Right() * (side * kHalfWidth);
+}
 
 const std::vector<Ref<Block>>* Tiles() {
     if (MapColorController::Instance) return &MapColorController::Instance->blockList;
@@ -74,7 +85,7 @@ std::optional<Vec3> NextStop(const ColorBlockRunMapControllerRefactor& round, co
     std::optional<Vec3> best;
     for (const Ref<Block>& tile : round.blockList) {
         if (!tile || tile->IsDrop || !tile->Object().IsActive()) continue;
-        const Vec3 centre = tile->GetCenter();
+        const Vec3 centre = SafeSpot(*tile);
         if (centre.z <= feet.z + kOnTile || FlatDistance(centre, feet) > reach) continue;
         if (!best || centre.z > best->z) best = centre;
     }
@@ -94,6 +105,7 @@ Vec3 WayTo(const ColorBlockRunMapControllerRefactor& round, Vec3 feet, Vec3 stop
 class ColorBlockRunPilot final : public Pilot {
     void Win(Steering& steer) override {
         std::optional<Vec3> stop;
+        double dropAt = 0;
         for (;;) {
             if (steer.CanTap("WinPanel.NoThankButton")) return;
             if (!StartOver(steer)) {
@@ -118,12 +130,15 @@ class ColorBlockRunPilot final : public Pilot {
             }
             if (const ColorBlockRunMapControllerRefactor* round = ColorBlockRunMapControllerRefactor::Instance.Get()) {
                 // Chosen once a turn, so that the choice does not shrink as the clock runs.
-                if (!stop) stop = NextStop(*round, player);
+                if (!stop) {
+                    stop = NextStop(*round, player);
+                    dropAt = Time::Now() + Hud().currentTime;
+                }
                 // Held up on the way, as by a bot: the nearest safe tile will do.
-                const float timeLeft = Hud().currentTime - 1;
-                if (stop &&
-                    FlatDistance(*stop, player.Position()) / player.playerConfig.speed > timeLeft - kLeastSpare) {
-                    if (Block* near = NearestTile(player.Position(), true)) stop = near->GetCenter();
+                const float timeLeft = float(dropAt - Time::Now());
+                const float need = stop ? FlatDistance(*stop, player.Position()) / player.playerConfig.speed : 0;
+                if (stop && need > timeLeft - kLeastSpare) {
+                    if (Block* near = NearestTile(player.Position(), true)) stop = SafeSpot(*near);
                 }
                 if (stop) {
                     Approach(steer, WayTo(*round, player.Position(), *stop), kOnTile * 0.6f);
