@@ -54,6 +54,27 @@ struct ColorBlockLevelInfo {
     std::vector<int> Land1, Land2, Land3, Land4;
 };
 
+// The rows of the designers' sheets that the level records were made from. The game reads none of them.
+struct RawLevelColorDrop {
+    int LevelID = 0, TimeRound = 0, Round = 0, TotalBot = 0, TotalBotWin = 0, TotalBlockFix = 0;
+    ::BlockType BlockType = BlockType::Square;
+    int Col1 = 0, Col2 = 0, Col3 = 0, Col4 = 0, Col5 = 0, Col6 = 0, Col7 = 0, Col8 = 0, Col9 = 0, Col10 = 0, Col11 = 0,
+        Col12 = 0, Col13 = 0, Col14 = 0, Col15 = 0, Col16 = 0, Col17 = 0, Col18 = 0, Col19 = 0, Col20 = 0, Col21 = 0,
+        Col22 = 0, Col23 = 0, Col24 = 0, Col25 = 0, Col26 = 0, Col27 = 0, Col28 = 0, Col29 = 0, Col30 = 0, Col31 = 0,
+        Col32 = 0, Col33 = 0, Col34 = 0, Col35 = 0, Col36 = 0, Col37 = 0, Col38 = 0, Col39 = 0, Col40 = 0;
+};
+struct RawLevelColorDropData {
+    std::vector<RawLevelColorDrop> rawLevelColorDrops;
+};
+struct RawLevelColorBlockRun {
+    int LevelID = 0, LandCount = 0, TimeTurn = 0, TurnCount = 0;
+    ::BlockType BlockType = BlockType::Square;
+    int Land1 = 0, Land2 = 0, Land3 = 0, Land4 = 0, TotalBot = 0, TotalBotWin = 0;
+};
+struct RawLevelColorBlockRunData {
+    std::vector<RawLevelColorBlockRun> rawLevelColorBlockRuns;
+};
+
 /// What a level needs of the game around it.
 struct LevelLimits {
     int colors = 0;
@@ -70,6 +91,7 @@ public:
     /// A level drawn at random; null, with an error, when there is none.
     const ColorDropInfo* GetRandomLevel() const;
 
+    RawLevelColorDropData data;
     std::vector<ColorDropInfo> colorDropLevelInfos;
 };
 
@@ -82,6 +104,7 @@ public:
     /// The level at that index, kept within the list; null for an empty list.
     const ColorBlockLevelInfo* GetCurrentLevel(int level) const;
 
+    std::vector<RawLevelColorBlockRunData> ColorBlockRunDataList;
     std::vector<ColorBlockLevelInfo> ColorBlockLevelInfos;
 };
 
