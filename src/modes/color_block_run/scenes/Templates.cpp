@@ -97,7 +97,17 @@ void BuildBot(SceneObject& object, PlayerType skin) {
     auto& bot = object.Add<BotColorBlock>();
     bot.playerType = skin;
     bot.groundLayer = MaskOf(Layer::Ground);
-    CharacterModel& character = AddCharacter(object, CharacterRole::Bot);
+    // Each look wears an outfit of its own, so that the five can be told apart.
+    CharacterModel& character = AddCharacter(object, CharacterRole::Extra);
+    const int look = int(skin);
+    for (const auto& [slot, id] : {std::pair{AccessoryType::Hair, look + 1},
+                                   {AccessoryType::Hat, look + 1},
+                                   {AccessoryType::Face, look},
+                                   {AccessoryType::Shirt, look + 2},
+                                   {AccessoryType::Trousers, look + 1},
+                                   {AccessoryType::Skin, look}}) {
+        character.outFit->Wear(slot, id);
+    }
     action.animator = character.playerAnimator;
     bot.nameTxt = AddNameTag(object, 2.3f, "", kSkinColors[std::size_t(skin)]);
     bot.center = object.AddChild("Center", {0, 1, 0});

@@ -167,7 +167,7 @@ void BuildRandomMapColorPanel(UIManager& ui) {
     ui.randomMapColorPanel = panel;
     AddBackdrop(panel, Color::Hex(0x7A4BE0), Color::Hex(0xFF74BC));
     SceneObject& area = AddSafeArea(panel);
-    AddRibbon(area, At(Anchor::Top, {0, -80}, {620, 96}), "PICKING A LEVEL", Palette::Pink);
+    AddRibbon(area, At(Anchor::Top, {0, -130}, {620, 96}), "PICKING A LEVEL", Palette::Pink);
     AddPlate(area, At({0, -10}, {1040, 280}), Palette::Smoke);
     ScrollView& strip = AddScrollList(area, At({0, -10}, {1000, 260}), "RandomMapColorPanel.Strip",
                                       LayoutGroup::Flow::Row, panel.itemSpacing - kCardSize.x);
