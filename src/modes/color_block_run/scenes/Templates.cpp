@@ -171,12 +171,17 @@ void FillLevelPictures(SpriteCollection& sprites, const ColorDropData& drops, co
 }
 
 TexturePtr ColorBlockCardPicture(const ColorDropData& drops) {
-    const ColorDropInfo* level = drops.colorDropLevelInfos.empty() ? nullptr : &drops.colorDropLevelInfos.front();
-    const auto build = [level](SceneObject& stage) {
-        if (level) MockGrid(stage, level->columList, level->blockType, false);
+    const BlockType type =
+        drops.colorDropLevelInfos.empty() ? BlockType::Square : drops.colorDropLevelInfos.front().blockType;
+    const auto build = [type](SceneObject& stage) {
+        // A corner of a grid, with the one safe tile under the hero and a racer running for another.
+        MockGrid(stage, {{{0, 2, 0}}, {{0, 0, 0}}, {{2, 0, 0}}}, type, false);
         CharacterModel& hero = AddCharacter(stage, CharacterRole::Extra);
-        hero.Object().SetLocalPosition({0, 0, 9}).SetLocalScale(2.2f).SetLocalEuler({0, 160, 0});
-        hero.animator->Pose("run", 0.3f);
+        hero.Object().SetLocalPosition({-4.5f, 0, 4.5f}).SetLocalScale(3.2f).SetLocalEuler({0, 150, 0});
+        hero.animator->Pose("win", 0.3f);
+        CharacterModel& racer = AddCharacter(stage, CharacterRole::Extra);
+        racer.Object().SetLocalPosition({2.5f, 0, 2}).SetLocalScale(3.2f).SetLocalEuler({0, 120, 0});
+        racer.animator->Pose("run", 0.3f);
     };
-    return PictureOf(build, {.width = 192, .height = 166, .angles = {40, 195}});
+    return PictureOf(build, {.width = 192, .height = 166, .angles = {32, 200}});
 }
