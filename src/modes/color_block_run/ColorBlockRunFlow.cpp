@@ -3,6 +3,7 @@
 #include "engine/base/Content.h"
 #include "game/data/GameConfig.h"
 #include "game/hub/LoadingInGame.h"
+#include "game/hub/LosePanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/GameController.h"
 #include "game/manager/GameManager.h"
@@ -39,6 +40,11 @@ class ColorBlockRunFlow final : public ModeFlow {
     void BuildPanels(UIManager& ui) override {
         BuildColorBlockRunPanel(ui);
         BuildRandomMapColorPanel(ui);
+        // The lose panel takes the place of the HUD.
+        ColorBlockRunPanel& hud = *ui.colorBlockRunPanel;
+        ui.LosePanel->onOpened.Connect(hud, [&hud] {
+            if (Game::Type() == GameType::ColorRun) hud.Hide();
+        });
     }
     void EquipPlayer(Player& player) override {
         // Touching the destination or the fall plane stops the clock of a game in play.

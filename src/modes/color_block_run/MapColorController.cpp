@@ -248,7 +248,12 @@ Sequence MapColorController::IeSetWin() {
     player->isCannotMove = true;
 }
 
-void MapColorController::OnPlayerDie(const PlayerDieEvent&) { StopSequences(); }
+void MapColorController::OnPlayerDie(const PlayerDieEvent&) {
+    StopSequences();
+    for (const Ref<BotColorBlock>& bot : bots) {
+        if (bot && bot->botAction) bot->botAction->StopMovement();
+    }
+}
 
 void MapColorController::RestartLevel() {
     StopSequences();

@@ -68,6 +68,21 @@ TEST_F(ColorBlockRunGame, GoingHomeInTheStartSequenceStopsTheClockAndFreesTheSti
     EXPECT_FALSE(Hud().IsVisible());
 }
 
+TEST_F(ColorBlockRunGame, TracksOfOneToFourLanesStartAboutTheMiddle) {
+    Enter(GameType::ColorRun);
+    ColorBlockRunMapControllerRefactor& round = *ColorBlockRunMapControllerRefactor::Instance;
+    const std::pair<LandType, float> starts[] = {
+        {LandType::Land1, 0}, {LandType::Land2, -2.5f}, {LandType::Land3, -5}, {LandType::Land4, -7}};
+    for (const auto& [lanes, x] : starts) {
+        round.landType = lanes;
+        round.SetPositionBlockStart();
+        const Vec3 start = round.posStartBlock->Position();
+        EXPECT_NEAR(start.x, x, 1e-4f) << EnumName(lanes);
+        EXPECT_NEAR(start.y, 4.6f, 1e-4f);
+        EXPECT_NEAR(start.z, 5, 1e-4f);
+    }
+}
+
 TEST_F(ColorBlockRunGame, PooledTilesComeBackFresh) {
     Enter(GameType::ColorRun);
     Block& tile = Game::Pool().InstantiateBlock(BlockType::Double, {});
