@@ -35,6 +35,12 @@ constexpr float kLandingSlack = 0.6f;
 constexpr float kLadderGrabSeconds = 1.5f;
 constexpr float kClimbSeconds = 12;
 constexpr float kBoardingRest = 0.6f;
+/// A carrier that never rests counts as at a place this close to it, seen from above.
+constexpr float kCarrierNear = 0.5f;
+/// A rider this near the middle of a carrier's top stays put.
+constexpr float kOnCarrier = 0.6f;
+/// The longest that a carrier may take to come.
+constexpr float kCarrierWait = 20;
 constexpr float kFacingSlack = 10;
 
 } // namespace
@@ -238,12 +244,38 @@ bool Steering::Ride(Ferry& ferry, Vec3 boarding, Vec3 landing) {
     return WalkTo(landing);
 }
 
+bool Steering::Board(SceneObject& carrier, Vec3 boarding, Vec3 leaving, Vec3 landing) {
+    const Player& player = Character();
+    const auto isAt = [&carrier](Vec3 place) { return Length(Flat(carrier.Position() - place)) < kCarrierNear; };
+    WaitFor([&] { return isAt(boarding); }, "the carrier did not come", kCarrierWait);
+    // On while it is near: it comes and goes at once.
+    while (Length(Flat(carrier.Position() - player.Position())) > kOnCarrier || !player.isGrounded) {
+        CheckDeadline("stepping onto a carrier");
+        if (player.isDie || player.Position().y < carrier.Position().y - kFallDepth) return LetGo(), false;
+        if (!Push(carrier.Position() - player.Position())) return false;
+        Frame();
+    }
+    LetGo();
+    for (Frame(); !isAt(leaving); Frame()) {
+        CheckDeadline("riding a carrier");
+        if (player.isDie) return false;
+        const Vec3 off = Flat(carrier.Position() - player.Position());
+        if (Length(off) > kOnCarrier) {
+            Push(off);
+        } else {
+            LetGo();
+        }
+    }
+    return WalkTo(landing);
+}
+
 bool Steering::Take(const RouteStep& step) {
     switch (step.move) {
     case RouteMove::Walk: return WalkTo(step.point);
     case RouteMove::Jump: return JumpTo(step.point);
     case RouteMove::Climb: return Climb(step.point, step.to);
     case RouteMove::Ride: return step.ferry && Ride(*step.ferry, step.point, step.to);
+    case RouteMove::Board: return step.carrier && Board(*step.carrier, step.point, step.via, step.to);
     }
     return false;
 }

@@ -37,7 +37,7 @@ Color Course::NextColor() { return kHopColors[std::size_t(colorIndex++) % kHopCo
 Course& Course::Landing(float length, float landingWidth) {
     Platform(*root, {.at = Ahead({0, 0, length / 2}),
                      .size = {landingWidth, kThickness, length},
-                     .color = Paint::Stone,
+                     .color = landingColor,
                      .yaw = yaw});
     cursor = Ahead({0, 0, length});
     Route().Walk(Ahead({0, 0, -std::min(kEdgeMargin, length / 2)}));
@@ -98,6 +98,11 @@ Course& Course::Ramp(float length, float rise) {
     cursor = Ahead({0, rise, length});
     Route().Walk(cursor);
     return Landing(kLandingLength, width);
+}
+
+Course& Course::Advance(Vec3 offset) {
+    cursor = Ahead(offset);
+    return *this;
 }
 
 Course& Course::Turn(float degrees) {
