@@ -100,7 +100,7 @@ void SkyTrack::CloseStage() {
     Vec3 low = course.Cursor(), high = course.Cursor();
     for (std::size_t i = stageFirstStep; i < steps.size(); ++i) {
         const RouteStep& step = steps[i];
-        for (const Vec3 point : {step.point, step.to}) {
+        for (const Vec3& point : {step.point, step.to}) {
             low = glm::min(low, point);
             high = glm::max(high, point);
         }
