@@ -111,7 +111,10 @@ void SkyvaultAiEnemy::Init(int index) {
     if (!stages || index < 0 || index >= stages->StageCount()) {
         _currentStage = {};
         ListWaypoints.clear();
-        if (agent) agent->isStopped = true;
+        if (agent) {
+            agent->ResetPath();
+            agent->isStopped = true;
+        }
         return;
     }
     _currentStage = stages->GetStagebyIndex(index);

@@ -41,8 +41,10 @@ Sequence SkyvaultStageManager::StartUpSteps() {
         SavedLevel() = CurrentStageIndex;
         Game::Profile().Save();
     }
-    for (int i = 0; i < last; ++i) {
-        checkpoints[std::size_t(i)]->SetId(i);
+    // The last keeps the id that the course gave it, but is set up like the others: left open, it would pay
+    // again whenever a visit starts on it.
+    for (int i = 0; i <= last; ++i) {
+        if (i < last) checkpoints[std::size_t(i)]->SetId(i);
         checkpoints[std::size_t(i)]->SetInfo(SavedLevel());
     }
     for (std::size_t i = 0; i < _listStage.size(); ++i) _listStage[i]->Id = int(i);

@@ -73,6 +73,7 @@ SkyTrack& SkyTrack::Checkpoint() {
     CloseStage();
     SceneObject& flag = CheckpointFlag(root, course.Ahead({0, 0, -kEdgeMargin - 0.4f}), course.Yaw(), 4);
     auto& checkpoint = flag.Add<SkyvaultCheckpoint>();
+    checkpoint.SetId(int(stages.checkpoints.size()));
     for (const float x : {-1.0f, 0.0f, 1.0f}) checkpoint.points.emplace_back(flag.AddChild("SpawnPoint", {x, 0, 0}));
     stages.checkpoints.emplace_back(checkpoint);
     SceneObject& next = root.AddChild("Stage");

@@ -1,0 +1,248 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "game/data/Pool.h"
+#include "game/hub/AdsBreakPanel.h"
+#include "game/hub/WinPanel.h"
+#include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
+#include "game/profiles/PlayerProfile.h"
+#include "modes/skyvault/Platforms.h"
+#include "modes/skyvault/Runners.h"
+#include "modes/skyvault/SkyvaultAiEnemy.h"
+#include "modes/skyvault/SkyvaultController.h"
+#include "modes/skyvault/SkyvaultStageManager.h"
+#include "modes/skyvault/ui/SkyvaultPanel.h"
+#include "support/EngineTest.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The course, entered from its card, with the player on the saved checkpoint.
+class Skyvault : public PlayTest {
+protected:
+    SkyvaultController& Enter(int savedLevel = 0) {
+        Running();
+        Game::Profile().SkyvaultProfile.Level = savedLevel;
+        Do("enter Skyvault\nwait 0.5");
+        EXPECT_TRUE(Round().IsPlaying());
+        return Round();
+    }
+    SkyvaultController& Round() { return *SkyvaultController::Instance; }
+    SkyvaultStageManager& Stages() { return *SkyvaultStageManager::Instance; }
+    SkyvaultCheckpoint& Checkpoint(int index) { return *Stages().Checkpoints().at(std::size_t(index)); }
+    Player& Hero() { return Game::Player(); }
+
+    void TeleportTo(Vec3 at) { Do(fmt::format("teleport {} {} {}", at.x, at.y, at.z)); }
+    /// Puts the player on something of that kind, `index` in the scene's order, and lets a moment pass.
+    template <class T> void StandOn(int index = 0, float seconds = 0.2f) {
+        const std::vector<T*> found = Scenes::FindAll<T>();
+        ASSERT_GT(int(found.size()), index);
+        TeleportTo(found[std::size_t(index)]->Position() + kUp * 0.6f);
+        Do(fmt::format("wait {}", seconds));
+    }
+    int Gold() { return State()["gold"].As<int>(); }
+    int Cups() { return State()["cups"].As<int>(); }
+    std::string Progress() { return Game::Ui().SkyvaultPanel->txtProgress->text; }
+};
+
+TEST_F(Skyvault, TheCourseHasThirtyOneCheckpointsInOrderAndAStageAfterEach) {
+    Enter();
+    ASSERT_EQ(Stages().Checkpoints().size(), 31u);
+    EXPECT_EQ(Stages().StageCount(), 31);
+    for (int i = 0; i + 1 < 31; ++i) EXPECT_EQ(Checkpoint(i).Id, i);
+    EXPECT_EQ(Scenes::FindAll<SV_PlatfromFinish>().size(), 1u);
+    EXPECT_EQ(Progress(), " 0/30(0%)");
+    EXPECT_TRUE(Near(Hero().Position(), Checkpoint(0).Position(), 0.1f));
+}
+
+TEST_F(Skyvault, ANewCheckpointIsSavedAndPaidOnceAndAnEarlierOneChangesNothing) {
+    Enter();
+    TeleportTo(Checkpoint(2).Position());
+    Do("wait 3");
+    EXPECT_EQ(Stages().CurrentStageIndex, 2);
+    EXPECT_EQ(Game::Profile().SkyvaultProfile.Level, 2);
+    EXPECT_EQ(Gold(), 50);
+    EXPECT_EQ(Cups(), 5);
+    EXPECT_EQ(Progress(), " 2/30(7%)");
+    EXPECT_EQ(Hero().currentCheckpointID, 2);
+
+    // Back to an earlier one, and onto this one again: no step back, and no second reward.
+    TeleportTo(Checkpoint(1).Position());
+    Do("wait 3");
+    TeleportTo(Checkpoint(2).Position() + kForward * 0.3f);
+    Do("wait 3");
+    EXPECT_EQ(Stages().CurrentStageIndex, 2);
+    EXPECT_EQ(Gold(), 100) << "checkpoint 1 was new; 2 pays only once";
+    EXPECT_EQ(Cups(), 10);
+}
+
+TEST_F(Skyvault, ACheckpointOfAnEarlierVisitPaysNothingAndTheVisitStartsThere) {
+    Enter(4);
+    EXPECT_TRUE(Near(Hero().Position(), Checkpoint(4).Position(), 0.1f));
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(Checkpoint(i).CheckPointState, CheckPointState::completed);
+    TeleportTo(Checkpoint(3).Position());
+    Do("wait 3");
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Stages().CurrentStageIndex, 4);
+}
+
+TEST_F(Skyvault, AStoredLevelOutsideTheCourseIsBroughtToTheNearestCheckpoint) {
+    for (const auto& [stored, expected] : {std::pair{99, 30}, std::pair{-3, 0}}) {
+        Enter(stored);
+        EXPECT_EQ(Stages().CurrentStageIndex, expected);
+        EXPECT_EQ(Game::Profile().SkyvaultProfile.Level, expected);
+        EXPECT_TRUE(Near(Hero().Position(), Checkpoint(expected).Position(), 0.1f));
+        Quit();
+    }
+}
+
+TEST_F(Skyvault, AKillIsOneDeathAndOneReturnToTheCheckpointHoweverOftenItIsTouched) {
+    Enter(1);
+    StandOn<PlatfromKill>(0, 0.3f);
+    EXPECT_TRUE(PlayerState()["dead"].As<bool>());
+    // A second kill surface while the first delay runs.
+    StandOn<PlatfromKill>(1, 0.3f);
+    EXPECT_FALSE(Round().KillPlayer());
+    Do("wait 2");
+    EXPECT_FALSE(PlayerState()["dead"].As<bool>());
+    EXPECT_EQ(Round().CountDie, 1);
+    EXPECT_TRUE(Round().IsPlaying());
+    EXPECT_TRUE(Near(Hero().Position(), Checkpoint(1).Position(), 0.3f));
+    Do("wait 3");
+    EXPECT_EQ(Round().CountDie, 1) << "no second restart follows";
+}
+
+TEST_F(Skyvault, AFallEndsOnAKillSurfaceWithinTwoSeconds) {
+    Enter(7);
+    // Off the side of the way, as far as a jump could take anyone.
+    TeleportTo(Hero().Position() + Checkpoint(7).Object().Rotation() * Vec3{8, 0, 0});
+    EXPECT_TRUE(Running().WaitUntil([this] { return Hero().isDie; }, 2));
+    Do("wait 2.5");
+    EXPECT_TRUE(Near(Hero().Position(), Checkpoint(7).Position(), 0.3f));
+}
+
+TEST_F(Skyvault, AKillBeforeTheCourseIsUnderWayIsIgnored) {
+    Running();
+    Do("enter Skyvault");
+    Round().State = SVState::None;
+    EXPECT_FALSE(Round().KillPlayer());
+    EXPECT_FALSE(Hero().isDie);
+}
+
+TEST_F(Skyvault, OneArrivalAtTheFinishIsOneWinPaidOnce) {
+    Enter(30);
+    StandOn<SV_PlatfromFinish>(0, 1);
+    // The first win of the mode asks for a rating first.
+    WaitForControl("RatingPanel.btRate:false");
+    Do("tap RatingPanel.btRate:false");
+    WaitForControl("WinPanel.NoThankButton");
+    EXPECT_FALSE(Round().ReachFinish()) << "standing on it wins nothing more";
+    Do("wait 5");
+    EXPECT_EQ(Cups(), 15) << "the win's cups fly in once";
+    Do("tap WinPanel.NoThankButton\nwait 3");
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_THAT(Controls(), Not(Contains("WinPanel.NoThankButton")));
+    EXPECT_TRUE(Round().IsPlaying());
+    EXPECT_TRUE(Near(Hero().Position(), Checkpoint(30).Position(), 0.3f));
+    EXPECT_TRUE(Hero().playerMove->useJoystick);
+}
+
+TEST_F(Skyvault, TheSkipsMoveOneCheckpointAndStopAtTheEnds) {
+    Enter(29);
+    Do("tap SkyvaultPanel.NextCheckpoint");
+    EXPECT_TRUE(Running().WaitUntil([this] { return Stages().CurrentStageIndex == 30; }, 40));
+    Do("wait 1");
+    EXPECT_EQ(Progress(), " 30/30(100%)");
+    Stages().SkipToNextCheckpoint();
+    EXPECT_EQ(Stages().CurrentStageIndex, 30);
+    Do("debug ReloadCheckpointSV");
+    EXPECT_EQ(Stages().CurrentStageIndex, 29);
+    EXPECT_EQ(Game::Profile().SkyvaultProfile.Level, 29);
+    Stages().SkipToCheckpoint(0);
+    Stages().BackToBeforeCheckpoint();
+    EXPECT_EQ(Stages().CurrentStageIndex, 0);
+}
+
+TEST_F(Skyvault, ASkipWhoseAdIsNotWatchedChangesNothing) {
+    Enter(3);
+    Do("ads skip\ntap SkyvaultPanel.NextCheckpoint\nwait 40");
+    EXPECT_EQ(Stages().CurrentStageIndex, 3);
+}
+
+TEST_F(Skyvault, TwoCheckpointsWithinHalfAMinuteOpenOneAdsBreak) {
+    Enter();
+    TeleportTo(Checkpoint(1).Position());
+    Do("wait 0.5");
+    EXPECT_FALSE(Round().isCanShowAds);
+    TeleportTo(Checkpoint(2).Position());
+    Do("wait 0.5");
+    EXPECT_EQ(Stages().CurrentStageIndex, 2);
+    EXPECT_FALSE(Round().isCanShowAds);
+    Do("wait 30");
+    EXPECT_TRUE(Round().isCanShowAds);
+}
+
+TEST_F(Skyvault, ARiderGoesWithAPlatformAndKeepsItsSizeAndGoingHomeLeavesItBehind) {
+    Enter(15);
+    const Vec3 scale = Hero().Object().LocalScale();
+    for (SV_PlatfromMove* platform : Scenes::FindAll<SV_PlatfromMove>()) {
+        if (platform->moveType != MoveType::Rotate) continue;
+        TeleportTo(platform->Position() + Vec3{1, 0.6f, 0});
+        Do("wait 1.5");
+        EXPECT_EQ(Hero().Object().Parent(), &platform->Object());
+        EXPECT_NE(Hero().Object().EulerAngles().y, 0) << "it turned the rider";
+        break;
+    }
+    EXPECT_TRUE(Near(Hero().Object().WorldScale(), scale, 0.001f));
+    Do("home\nwait 1");
+    EXPECT_EQ(Hero().Object().Parent(), nullptr);
+    EXPECT_TRUE(Hero().Object().IsActiveSelf());
+    EXPECT_TRUE(Near(Hero().Object().LocalScale(), scale, 0.001f));
+    EXPECT_THAT(State()["scenes"].AsList<std::string>(), Not(Contains("Skyvault")));
+}
+
+TEST_F(Skyvault, RunnersSpawnAtThePlayersCheckpointAndNoneWhereFiveMoreAreMissing) {
+    Enter(2);
+    Do("wait 1.5");
+    const SkyvaultEnemyManager& runners = *Round().enemyManager;
+    ASSERT_EQ(runners._allyParkourRunners.size(), 1u);
+    const AllyParkourRunner& runner = *runners._allyParkourRunners.front();
+    EXPECT_EQ(runner.target->Parent(), &Checkpoint(7).Object()) << "it heads five checkpoints on";
+    // It runs and jumps the course: five checkpoints on, it is well on its way or there.
+    Do("wait 6");
+    if (runner.IsLive()) {
+        EXPECT_GT(Distance(runner.Position(), Checkpoint(2).Position()), 8);
+    }
+    Quit();
+
+    Enter(26);
+    Do("wait 10");
+    EXPECT_TRUE(Round().enemyManager->_allyParkourRunners.empty());
+}
+
+TEST_F(Skyvault, AnAiEnemyWalksItsStagesAndStandsStillAfterTheLast) {
+    Enter(0);
+    SkyvaultAiEnemy& enemy = Game::Pool().InstantiateSkyvaultAiEnemy();
+    enemy.Object().SetPosition(Checkpoint(0).Position() + kForward);
+    enemy.Init(0);
+    EXPECT_EQ(enemy.StateEnemy(), StateEnemy::Idle);
+    EXPECT_TRUE(Running().WaitUntil([&] { return enemy._indexCurrentStage >= 1; }, 40))
+        << "it reached waypoint " << enemy.waypointIndex << " of stage 0";
+
+    enemy.Init(Stages().StageCount());
+    Do("wait 0.5");
+    const Vec3 resting = enemy.Position();
+    Do("wait 3");
+    EXPECT_TRUE(Near(enemy.Position(), resting, 0.05f));
+    EXPECT_EQ(enemy.StateEnemy(), StateEnemy::Idle);
+    enemy.SetDie();
+    EXPECT_EQ(enemy.StateEnemy(), StateEnemy::Death);
+    EXPECT_TRUE(enemy.IsDie);
+    Game::Pool().DestroySkyvaultAiEnemy(enemy.Object());
+}
+
+} // namespace
