@@ -122,17 +122,21 @@ SkyTrack& SkyTrack::KillGap(float depth) {
 }
 
 SkyTrack& SkyTrack::Zigzag(int strips, float width) {
-    constexpr float kLength = 2.4f;
+    // Each strip covers half the way; between two there is room to cross to the other half.
+    constexpr float kLength = 2.2f;
+    constexpr float kCrossing = 1.8f;
+    constexpr float kPitch = kLength + kCrossing;
     course.Walk(1.5f, width);
     for (int i = 0; i < strips; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        const float z = 0.6f + kLength * (float(i) + 0.5f);
-        KillSlab(root, course.Ahead({side * width / 4, kStripHeight, z}),
-                 {width / 2, kStripHeight + 0.05f, kLength - 0.4f}, course.Yaw());
-        // The way weaves round them.
-        course.Route().Walk(course.Ahead({-side * width / 4, 0, z}));
+        const float near = kCrossing / 2 + kPitch * float(i);
+        KillSlab(root, course.Ahead({side * width / 4, kStripHeight, near + kLength / 2}),
+                 {width / 2, kStripHeight + 0.05f, kLength}, course.Yaw());
+        // The way keeps to the free half beside it.
+        course.Route().Walk(course.Ahead({-side * width / 4, 0, near - 0.2f}));
+        course.Route().Walk(course.Ahead({-side * width / 4, 0, near + kLength + 0.2f}));
     }
-    course.Walk(kLength * float(strips) + 1.5f, width);
+    course.Walk(kPitch * float(strips) + 1, width);
     return *this;
 }
 
