@@ -5,6 +5,13 @@
 std::vector<BenchEntry> BenchEntries() {
     return {
         {.name = "yard", .start = StartYard, .frameBudget = 16.5},
+        // On the first stretch, with a runner out and the whole course in view.
+        {.name = "Skyvault",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter Skyvault");
+                 game.Run("wait 4");
+             }},
         // Just after the go sign, when every boss and bot is out and the first fights begin.
         {.name = "ToiletWar",
          .enter =
