@@ -22,6 +22,7 @@ constexpr SkyTheme kTemple{Color::Hex(0xF6DFA4), Color::Hex(0xFFCB2B), Color::He
 /// Checkpoints 0 to 4: wide blocks, small gaps, the first stairs and the first red strip.
 void Meadow(SkyTrack& t) {
     t.Theme(kMeadow);
+    t.Beside("sv_meadow_island", {-14, -4, 6}, 20);
     t.Checkpoint(); // 0
     t.course.Hops({.count = 3, .gap = 1.5f});
     t.Beside("tree", {-4, 0, -2}).Beside("bush", {3.5f, 0, -6});
@@ -40,7 +41,8 @@ void Meadow(SkyTrack& t) {
 /// Checkpoints 5 to 9: ladders, narrower blocks, and red strips to weave round.
 void Candy(SkyTrack& t) {
     t.Theme(kCandy);
-    t.course.Turn(-90);
+    t.course.Walk(4).Turn(-90);
+    t.Beside("sv_candy_tower", {-16, -12, 18}, 30);
     t.Checkpoint(); // 5
     t.course.Ladder(3).Walk(2).Hops({.count = 2, .gap = 2.5f});
     t.Checkpoint(); // 6
@@ -61,7 +63,8 @@ void Candy(SkyTrack& t) {
 /// Checkpoints 10 to 14: platforms that never rest, sideways and up.
 void Harbour(SkyTrack& t) {
     t.Theme(kHarbour);
-    t.course.Turn(90);
+    t.course.Walk(4).Turn(90);
+    t.Beside("sv_airship", {16, -3, 14}, -70, 1.2f);
     t.Checkpoint(); // 10
     t.Mover(7, 3);
     t.Checkpoint(); // 11
@@ -79,7 +82,8 @@ void Harbour(SkyTrack& t) {
 /// Checkpoints 15 to 19: spinning discs, and doors of which only one lets through.
 void Clockwork(SkyTrack& t) {
     t.Theme(kClockwork);
-    t.course.Turn(90);
+    t.course.Walk(4).Turn(90);
+    t.Beside("sv_clock_tower", {-24, -16, 26}, 160, 1.3f);
     t.Checkpoint(); // 15
     t.Turntable(3, 10);
     t.Checkpoint(); // 16
@@ -97,7 +101,8 @@ void Clockwork(SkyTrack& t) {
 /// Checkpoints 20 to 24: narrow beams with turns, long hops, high stairs.
 void Peaks(SkyTrack& t) {
     t.Theme(kPeaks);
-    t.course.Turn(-90);
+    t.course.Walk(4).Turn(-90);
+    t.Beside("sv_peak", {15, -8, 22}).Beside("sv_peak", {-18, -12, 40}, 60, 1.3f);
     t.Checkpoint(); // 20
     t.course.Walk(5, 0.9f).Turn(-45).Walk(5, 0.9f).Turn(45).Walk(3, 0.9f);
     t.Checkpoint(); // 21
@@ -115,7 +120,7 @@ void Peaks(SkyTrack& t) {
 /// Checkpoints 25 to 30, and the finish: everything at once, and the longest jumps.
 void Temple(SkyTrack& t) {
     t.Theme(kTemple);
-    t.course.Turn(-90);
+    t.course.Walk(4).Turn(-90);
     t.Checkpoint(); // 25
     t.Mover(9, 2.2f);
     t.course.Hops({.count = 2, .gap = 3.5f});
@@ -132,6 +137,7 @@ void Temple(SkyTrack& t) {
     t.Checkpoint(); // 30
     t.Zigzag(3, 2).Mover(8, 2);
     t.KillGap(2.5f);
+    t.Beside("sv_temple", {0, -12, 16}, 0, 1.2f);
     t.Finish();
 }
 

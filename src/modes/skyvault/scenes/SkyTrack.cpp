@@ -112,6 +112,13 @@ void SkyTrack::CloseStage() {
     const Vec3 middle = (low + high) / 2.0f;
     const Vec3 size{high.x - low.x + 2 * kKillMargin, 1, high.z - low.z + 2 * kKillMargin};
     KillSlab(root, {middle.x, low.y - kKillDepth, middle.z}, size, 0, false);
+    // Whoever falls, falls into the clouds.
+    const int stageIndex = int(stages._listStage.size());
+    for (int i = 0; i < 2; ++i) {
+        const float side = (stageIndex + i) % 2 == 0 ? -1.0f : 1.0f;
+        Dress(root, "cloud", {middle.x + side * 7, low.y - kKillDepth + 1.5f, middle.z + float(i) * 5 - 2},
+              float(stageIndex * 37 + i * 90), 3.2f);
+    }
 }
 
 SkyTrack& SkyTrack::KillGap(float depth) {
