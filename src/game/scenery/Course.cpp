@@ -107,6 +107,8 @@ Course& Course::Advance(Vec3 offset) {
 
 Course& Course::Turn(float degrees) {
     cursor = Ahead({0, 0, -width / 2});
+    // Through the middle of the corner, so that a walker does not cut it.
+    Route().Walk(cursor);
     yaw += degrees;
     cursor = Ahead({0, 0, width / 2});
     return *this;

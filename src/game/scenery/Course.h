@@ -51,7 +51,8 @@ public:
     Course& Ramp(float length, float rise);
     /// Moves the cursor past a piece that the level built itself: `offset.x` to the right, `offset.z` ahead.
     Course& Advance(Vec3 offset);
-    /// Turns what is ahead, about the cursor.
+    /// Turns what is ahead, about a point half the course's width back, which the last piece must cover:
+    /// a landing of the full width, at least half as long.
     Course& Turn(float degrees);
     /// A checkpoint pad where the cursor stands.
     Course& Checkpoint();

@@ -29,7 +29,7 @@ void Meadow(SkyTrack& t) {
     t.Checkpoint(); // 1
     t.course.Stairs(5).Hops({.count = 2, .gap = 2, .rise = 0.3f});
     t.Checkpoint(); // 2
-    t.course.Turn(-40).Walk(6, 2).Turn(70).Walk(6, 2);
+    t.course.Turn(-40).Walk(6, 2).Walk(3).Turn(70).Walk(6, 2);
     t.Beside("windmill", {-7, -1, -4}, 90, 1.3f);
     t.Checkpoint(); // 3
     t.course.Ramp(5, 1.5f).Hops({.count = 3, .gap = 2, .rise = 0.4f, .size = {2.5f, 1, 2.5f}});
@@ -49,6 +49,7 @@ void Candy(SkyTrack& t) {
     t.Zigzag(3, 3);
     t.Checkpoint(); // 7
     t.course.Hops({.count = 2, .gap = 2.5f, .rise = 0.5f, .size = {2, 1, 2}})
+        .Walk(3)
         .Turn(45)
         .Hops({.count = 2, .gap = 2.5f, .rise = 0.5f, .size = {2, 1, 2}});
     t.Checkpoint(); // 8
@@ -104,7 +105,7 @@ void Peaks(SkyTrack& t) {
     t.course.Walk(4).Turn(-90);
     t.Beside("sv_peak", {15, -8, 22}).Beside("sv_peak", {-18, -12, 40}, 60, 1.3f);
     t.Checkpoint(); // 20
-    t.course.Walk(5, 0.9f).Turn(-45).Walk(5, 0.9f).Turn(45).Walk(3, 0.9f);
+    t.course.Walk(5, 0.9f).Walk(3).Turn(-45).Walk(5, 0.9f).Walk(3).Turn(45).Walk(4, 0.9f);
     t.Checkpoint(); // 21
     t.course.Hops({.count = 4, .gap = 3, .rise = 0.6f, .size = {1.8f, 1, 1.8f}});
     t.Checkpoint(); // 22
