@@ -163,10 +163,11 @@ void BuildSkyCourse(SceneObject& root) {
 }
 
 void BuildCardCourse(SceneObject& stage) {
-    Course course(stage, {0, 0, 0}, 0, 4);
+    Course course(stage, {0, 0, 0}, 0, 3);
     course.landingColor = kMeadow.landing;
-    course.Hops({.count = 2, .gap = 2.2f, .rise = 0.4f});
-    course.Beside("tree", {-3.5f, 0, -1}).Beside("cloud", {3, -2, 1}, 0, 1.5f);
+    course.Hops({.count = 1, .gap = 2.2f, .rise = 0.6f, .size = {2.6f, 1, 2.6f}});
+    CheckpointFlag(stage, {0, 0.6f, 4.5f}, 0, 2.6f);
+    Dress(stage, "cloud", {1.5f, -2.2f, 2.5f}, 0, 1.2f);
 }
 
 void RegisterSkyvaultCourse() { Scenes::Register({SceneIndex::Skyvault, "Skyvault", BuildSkyCourse}); }

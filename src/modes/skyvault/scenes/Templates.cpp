@@ -59,8 +59,9 @@ TexturePtr SkyvaultCardPicture() {
     const auto build = [](SceneObject& stage) {
         BuildCardCourse(stage);
         CharacterModel& hero = AddCharacter(stage, CharacterRole::Extra);
-        hero.Object().SetLocalPosition({0, 1.4f, 3.2f}).SetLocalEuler({0, 0, 0});
+        hero.Object().SetLocalPosition({0, 1.3f, 2.3f}).SetLocalEuler({0, 45, 0});
         hero.animator->Pose("jump", 0.3f);
     };
-    return PictureOf(build, {.width = 192, .height = 166, .angles = {16, 140}});
+    // Close on the runner, with the blocks running off behind.
+    return PictureOf(build, {.width = 192, .height = 166, .from = Vec3{7.5f, 3.8f, -2.5f}, .lookAt = Vec3{0, 0.7f, 3}});
 }
