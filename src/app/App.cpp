@@ -5,6 +5,7 @@
 #include "game/data/SceneIndex.h"
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
+#include "modes/lava/LavaFlow.h"
 #include "modes/skyvault/SkyvaultFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
 
@@ -13,6 +14,7 @@ void StartGame() {
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
     Modes::Register(GameType::Skyvault, MakeSkyvaultFlow());
+    Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
     Scenes::Load(SceneIndex::Boot);
 }

@@ -13,6 +13,13 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("wait 4");
              }},
         // Just after the go sign, when every boss and bot is out and the first fights begin.
+        // The lava rising, with every bot out and running.
+        {.name = "LavaMode",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter LavaMode");
+                 game.Run("wait 14");
+             }},
         {.name = "ToiletWar",
          .enter =
              [](Playtest& game) {
