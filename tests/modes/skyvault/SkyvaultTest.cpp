@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Pool.h"
 #include "game/hub/AdsBreakPanel.h"
@@ -243,6 +244,46 @@ TEST_F(Skyvault, AnAiEnemyWalksItsStagesAndStandsStillAfterTheLast) {
     EXPECT_EQ(enemy.StateEnemy(), StateEnemy::Death);
     EXPECT_TRUE(enemy.IsDie);
     Game::Pool().DestroySkyvaultAiEnemy(enemy.Object());
+}
+
+TEST_F(Skyvault, TheProgressBarFillsToTheLatestOfTwoQuickUpdates) {
+    Enter();
+    SkyvaultPanel& panel = *Game::Ui().SkyvaultPanel;
+    panel.SetProgress(6, 30);
+    Do("wait 0.2");
+    panel.SetProgress(3, 30);
+    Do("wait 0.4");
+    EXPECT_EQ(Progress(), " 6/30(20%)") << "the first has finished";
+    Do("wait 0.3");
+    EXPECT_EQ(Progress(), " 3/30(10%)");
+    EXPECT_NEAR(panel.FillProgress->fillAmount, 0.1f, 1e-4f);
+}
+
+TEST_F(Skyvault, TheJetpackButtonsShowExactlyWhileItsBoosterRuns) {
+    Enter();
+    EXPECT_THAT(Controls(), Not(Contains("BtnJetpackUp.OnPointerDown")));
+    Do("tap BtnBooster.OnUse:jetpack\nwait 4");
+    EXPECT_THAT(Controls(), Contains("BtnJetpackUp.OnPointerDown"));
+    const float low = Hero().Position().y;
+    Do("press BtnJetpackUp.OnPointerDown\nwait 0.5\nrelease BtnJetpackUp.OnPointerDown");
+    EXPECT_GT(Hero().Position().y, low + 1);
+    Hero().playerBooster->RemoveAllBooster();
+    Do("wait 0.1");
+    EXPECT_THAT(Controls(), Not(Contains("BtnJetpackUp.OnPointerDown")));
+    EXPECT_THAT(Controls(), Not(Contains("BtnJetpackDown.OnPointerDown")));
+}
+
+TEST_F(Skyvault, AKillSurfaceTakesARunnerOffTheCourse) {
+    Enter();
+    AllyParkourRunner& runner = Game::Pool().InstantiateAllyParkourRunner();
+    Round().enemyManager->_allyParkourRunners.emplace_back(runner);
+    const PlatfromKill& strip = *Scenes::FindAll<PlatfromKill>().front();
+    runner.Object().SetPosition(strip.Position() + kUp * 0.3f);
+    Do("wait 0.5");
+    EXPECT_FALSE(runner.Object().IsActiveSelf());
+    for (const Ref<AllyParkourRunner>& live : Round().enemyManager->_allyParkourRunners) {
+        EXPECT_NE(live.Get(), &runner);
+    }
 }
 
 } // namespace
