@@ -112,8 +112,13 @@ void SkyTrack::CloseStage() {
     const Vec3 middle = (low + high) / 2.0f;
     const Vec3 size{high.x - low.x + 2 * kKillMargin, 1, high.z - low.z + 2 * kKillMargin};
     KillSlab(root, {middle.x, low.y - kKillDepth, middle.z}, size, 0, false);
-    // Whoever falls, falls into the clouds.
+    // Whoever falls, falls into the clouds. Far off and below, an islet that nobody can reach.
     const int stageIndex = int(stages._listStage.size());
+    const float away = stageIndex % 2 == 0 ? -1.0f : 1.0f;
+    const Vec3 across = Euler(0, course.Yaw(), 0) * Vec3{away * 15, -6, 0};
+    SceneObject& islet = Dress(root, "sv_islet", middle + across, float(stageIndex * 53));
+    Dress(islet, stageIndex % 3 == 0 ? "pine" : "tree", {0.8f, 0, 0.4f}, float(stageIndex * 20));
+    if (stageIndex % 4 == 1) Dress(root, "balloon", middle + across * 0.8f + Vec3{0, 9, 0}, float(stageIndex * 31));
     for (int i = 0; i < 2; ++i) {
         const float side = (stageIndex + i) % 2 == 0 ? -1.0f : 1.0f;
         Dress(root, "cloud", {middle.x + side * 7, low.y - kKillDepth + 1.5f, middle.z + float(i) * 5 - 2},
