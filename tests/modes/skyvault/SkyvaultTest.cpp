@@ -117,13 +117,22 @@ TEST_F(Skyvault, AKillIsOneDeathAndOneReturnToTheCheckpointHoweverOftenItIsTouch
     EXPECT_EQ(Round().CountDie, 1) << "no second restart follows";
 }
 
-TEST_F(Skyvault, AFallEndsOnAKillSurfaceWithinTwoSeconds) {
-    Enter(7);
-    // Off the side of the way, as far as a jump could take anyone.
-    TeleportTo(Hero().Position() + Checkpoint(7).Object().Rotation() * Vec3{8, 0, 0});
-    EXPECT_TRUE(Running().WaitUntil([this] { return Hero().isDie; }, 2));
-    Do("wait 2.5");
-    EXPECT_TRUE(Near(Hero().Position(), Checkpoint(7).Position(), 0.3f));
+TEST_F(Skyvault, AFallEndsOnAKillSurfaceWithinTwoSecondsAllAlongTheCourse) {
+    Enter();
+    int falls = 0;
+    for (int i = 0; i < 31; ++i) {
+        for (const float side : {-8.0f, 8.0f}) {
+            // Off the side of the way, as far as a jump could take anyone.
+            TeleportTo(Checkpoint(i).Position() + Checkpoint(i).Object().Rotation() * Vec3{side, 0, 0});
+            Do("wait 0.1");
+            if (Hero().isGrounded) continue; // on another part of the course
+            ++falls;
+            EXPECT_TRUE(Running().WaitUntil([this] { return Hero().isDie; }, 2)) << "beside checkpoint " << i;
+            // An ads break may come between.
+            EXPECT_TRUE(Running().WaitUntil([this] { return Round().IsPlaying(); }, 10));
+        }
+    }
+    EXPECT_GT(falls, 50);
 }
 
 TEST_F(Skyvault, AKillBeforeTheCourseIsUnderWayIsIgnored) {
