@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -240,6 +241,13 @@ TEST_F(Skyvault, AnAiEnemyWalksItsStagesAndStandsStillAfterTheLast) {
     enemy.Object().SetPosition(Checkpoint(0).Position() + kForward);
     enemy.Init(0);
     EXPECT_EQ(enemy.StateEnemy(), StateEnemy::Idle);
+    // The hops of the first stage are links: it jumps them three times as fast, and lands at its pace.
+    SkyvaultEnemyStateMachine& machine = *enemy.StateMachine();
+    const auto isJumping = [&] { return machine.currentState == &machine.JumpState(); };
+    ASSERT_TRUE(Running().WaitUntil(isJumping, 20));
+    EXPECT_FLOAT_EQ(enemy.agent->speed, 3 * SkyvaultAiEnemy::kWalkSpeed);
+    ASSERT_TRUE(Running().WaitUntil([&] { return !isJumping(); }, 5));
+    EXPECT_FLOAT_EQ(enemy.agent->speed, SkyvaultAiEnemy::kWalkSpeed);
     EXPECT_TRUE(Running().WaitUntil([&] { return enemy._indexCurrentStage >= 1; }, 40))
         << "it reached waypoint " << enemy.waypointIndex << " of stage 0";
 
@@ -253,6 +261,25 @@ TEST_F(Skyvault, AnAiEnemyWalksItsStagesAndStandsStillAfterTheLast) {
     EXPECT_EQ(enemy.StateEnemy(), StateEnemy::Death);
     EXPECT_TRUE(enemy.IsDie);
     Game::Pool().DestroySkyvaultAiEnemy(enemy.Object());
+}
+
+TEST_F(Skyvault, TheAuthorsAgentSendsARunnerTwoCheckpointsOnAndF1MovesItsTargetFurther) {
+    Enter();
+    SceneObject& tool = Round().Object().AddChild("MapEditorAgent");
+    auto& agent = tool.Add<MapEditorAgent>();
+    agent.target = tool.AddChild("Target");
+    agent.allyParkourRunner = Game::Pool().InstantiateAllyParkourRunner();
+    agent.allyParkourRunner->isDontDestroy = true;
+    agent.RunAgentEditor(3);
+    EXPECT_EQ(agent.indexCur, 5);
+    EXPECT_TRUE(Near(agent.target->Position(), Checkpoint(5).Position()));
+    EXPECT_EQ(agent.allyParkourRunner->target.Get(), agent.target.Get());
+    Do("key F1");
+    EXPECT_EQ(agent.indexCur, 6);
+    EXPECT_TRUE(Near(agent.target->Position(), Checkpoint(6).Position()));
+    // A runner that stays survives the stuck check.
+    Do("wait 5");
+    EXPECT_TRUE(agent.allyParkourRunner->Object().IsActiveSelf());
 }
 
 TEST_F(Skyvault, TheProgressBarFillsToTheLatestOfTwoQuickUpdates) {
