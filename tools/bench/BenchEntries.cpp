@@ -5,12 +5,12 @@
 std::vector<BenchEntry> BenchEntries() {
     return {
         {.name = "yard", .start = StartYard, .frameBudget = 16.5},
-        // Just after the go sign, when every boss and bot is out and the first fights begin.
+        // A few seconds after the go sign, when every boss and bot is out and the first fights are on.
         {.name = "ToiletWar",
          .enter =
              [](Playtest& game) {
                  game.Run("enter ToiletWar");
-                 game.Run("wait 3.5");
+                 game.Run("wait 6");
              }},
     };
 }
