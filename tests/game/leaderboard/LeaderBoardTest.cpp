@@ -146,6 +146,12 @@ TEST_F(LeaderBoard, WonCupsAreStoredUnderTheBoardsKeysAndOutliveARestart) {
     OpenPopup();
     EXPECT_EQ(Manager().playerEntry->cupPoints, 15);
     EXPECT_EQ(Manager().leaderboardEntries[21], Manager().playerEntry);
+
+    // Cups in the air when the game closes land before it does.
+    Do("debug AddCup");
+    Restart();
+    EXPECT_EQ(Game::Profile().CupPoint, 30);
+    EXPECT_EQ(Prefs::GetInt(Key(21, "Cups")), 30);
 }
 
 TEST_F(LeaderBoard, RivalsGainCupsWhileTheGameIsClosedForAtMostEightHours) {
@@ -168,6 +174,10 @@ TEST_F(LeaderBoard, RivalsGainCupsWhileTheGameIsClosedForAtMostEightHours) {
         Restart(away.seconds);
         Boot();
         EXPECT_EQ(Sum(StoredRivalCups()), expected) << away.seconds << " s away";
+        if (away.hours > 0) {
+            EXPECT_EQ(Manager().leaderboardEntries.size(), 31u);
+            EXPECT_EQ(PlayerRows(Manager().leaderboardEntries), 1);
+        }
         EXPECT_TRUE(StoredThisRun("LastSessionTime"));
         EXPECT_EQ(Prefs::GetInt("PlayerLeaderboardRank"), 360);
     }
