@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "engine/base/Content.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "game/data/GameEnums.h"
 #include "playtest/Playtest.h"
 #include "support/TempDir.h"
 
@@ -53,6 +55,26 @@ protected:
     }
     std::vector<std::string> Texts() { return State()["texts"].AsList<std::string>(); }
 
+    /// Through the home screen and the mode's card to its loaded scene.
+    void Enter(GameType mode) { Do(fmt::format("enter {}", EnumName(mode))); }
+    void GoHome() { Do("home"); }
+    /// Runs until the control can be tapped; the test ends if it cannot within `seconds`.
+    void WaitForControl(const std::string& id, float seconds = 10) { Do(fmt::format("until {} {}", id, seconds)); }
+    /// Runs until the text is shown; false if it is not within `seconds`.
+    bool WaitForText(const std::string& text, float seconds = 10) {
+        for (float waited = 0; waited <= seconds; waited += kLookEvery) {
+            if (std::ranges::count(Texts(), text) > 0) return true;
+            Do(fmt::format("wait {}", kLookEvery));
+        }
+        return false;
+    }
+    /// What "state" says of the player: position, active, dead, frozen.
+    ContentNode PlayerState() { return State()["player"]; }
+    Vec3 PlayerPosition() {
+        const std::vector<float> xyz = PlayerState()["position"].AsList<float>();
+        return {xyz.at(0), xyz.at(1), xyz.at(2)};
+    }
+
     /// Closes the game as a player would. The next command starts it again.
     void Quit() {
         if (game) game->Quit();
@@ -77,5 +99,7 @@ protected:
     std::vector<std::string> logged;
 
 private:
+    static constexpr float kLookEvery = 0.1f;
+
     std::optional<Playtest> game;
 };

@@ -5,5 +5,12 @@
 std::vector<BenchEntry> BenchEntries() {
     return {
         {.name = "yard", .start = StartYard, .frameBudget = 16.5},
+        // Just after the go sign, when every boss and bot is out and the first fights begin.
+        {.name = "ToiletWar",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter ToiletWar");
+                 game.Run("wait 3.5");
+             }},
     };
 }

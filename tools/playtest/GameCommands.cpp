@@ -1,8 +1,29 @@
+#include <fmt/format.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "game/hub/LoadingInGame.h"
 #include "game/manager/DebugOptions.h"
+#include "game/manager/Game.h"
+#include "game/manager/ModeFlow.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
 #include "playtest/Command.h"
+#include "playtest/Pilot.h"
 #include "playtest/Playtest.h"
+#include "playtest/Steering.h"
 
 namespace {
+
+/// Long enough for the boot screen, a load and the ad that follows a card.
+constexpr float kTripSeconds = 60;
+constexpr float kPanelSeconds = 5;
+constexpr int kMostHomeSteps = 12;
+constexpr int kSettlingFrames = 10;
+
+/// The names of the handlers that close the popup they are on.
+constexpr std::string_view kClosers[] = {".Close", ".OnHide",        ".OnClose",     ".OnBack",
+                                         ".Back",  ".NoThankButton", ".btRate:false"};
 
 void RunDebugEntry(Playtest& game, const Arguments& arguments, Json&) {
     const DebugOptions& options = DebugOptions::Current();
@@ -12,10 +33,110 @@ void RunDebugEntry(Playtest& game, const Arguments& arguments, Json&) {
     game.Frame();
 }
 
+bool AtHome() {
+    if (Game::FindPlayer() == nullptr || Game::Type() != GameType::None || Scenes::IsBusy()) return false;
+    return Ui::FindTappable("HomePanel.OnSetting").has_value();
+}
+
+bool IsModeLoaded(GameType type) {
+    return Game::FindPlayer() != nullptr && Game::Type() == type && Scenes::Loaded().size() > 1 && !Scenes::IsBusy();
+}
+
+std::optional<std::string> FindControl(const std::function<bool(std::string_view)>& matches) {
+    for (const Ui::Tappable& control : Ui::TappableControls()) {
+        if (matches(control.id)) return control.id;
+    }
+    return std::nullopt;
+}
+
+bool IsCloser(std::string_view id) {
+    return std::ranges::any_of(kClosers, [&](std::string_view closer) { return id.ends_with(closer); });
+}
+
+bool IsSettingsButton(std::string_view id) {
+    return id.ends_with("OnSetting") || id.ends_with("OpenSetting") || id.ends_with(".SettingButton");
+}
+
+/// Settings, then home; whatever covers the settings button is closed first.
+void GoHome(Steering& steer) {
+    for (int step = 0; step < kMostHomeSteps && !AtHome(); ++step) {
+        if (steer.CanTap("SettingPanel.OnHome")) {
+            steer.Tap("SettingPanel.OnHome");
+            steer.WaitFor([] { return Game::Type() == GameType::None && !Scenes::IsBusy(); }, "the mode did not end",
+                          kTripSeconds);
+        } else if (const auto settings = FindControl(IsSettingsButton); settings && Game::Type() != GameType::None) {
+            steer.Tap(*settings);
+        } else if (const auto closer = FindControl(IsCloser)) {
+            steer.Tap(*closer);
+        } else if (Game::Type() != GameType::None) {
+            steer.Game().Hands().TapKey(Key::Escape);
+        }
+        steer.Wait(0.5f);
+    }
+    steer.WaitFor(AtHome, "the home screen did not come back", kPanelSeconds);
+}
+
+void GoHome(Playtest& game, const Arguments&, Json&) {
+    Steering steer(game, kTripSeconds);
+    steer.WaitFor([] { return Game::FindPlayer() != nullptr && !Scenes::IsBusy(); },
+                  "the game did not reach the home screen", kTripSeconds);
+    GoHome(steer);
+}
+
+void Enter(Playtest& game, const Arguments& arguments, Json& answer) {
+    const auto type = arguments.Named<GameType>(0);
+    const std::string name(EnumName(type));
+    if (type == GameType::None) throw CommandError("None is not a mode");
+    if (!Modes::IsOffered(type)) throw CommandError(name + " is not offered yet: its card opens the coming-soon popup");
+    Steering steer(game, kTripSeconds);
+    if (Game::FindPlayer() && Game::Type() != GameType::None) GoHome(steer);
+    steer.TapWhenReady("HomeItem.OnSelect:" + name, kTripSeconds);
+    if (const std::unique_ptr<Pilot> pilot = Pilots::Make(type)) pilot->Enter(steer);
+    // The loading panel and the ad that the card asked for may come and go after the scene is in.
+    int settledFrames = 0;
+    steer.WaitFor(
+        [&] {
+            const bool settled =
+                IsModeLoaded(type) && !Steering::IsInterrupted() && !Game::Ui().LoadingInGame->IsVisible();
+            settledFrames = settled ? settledFrames + 1 : 0;
+            return settledFrames > kSettlingFrames;
+        },
+        name + " did not load", kTripSeconds);
+    Json scenes = Json::List();
+    for (const Scene* scene : Scenes::Loaded()) scenes.Add(scene->Name());
+    answer.Set("scenes", scenes);
+}
+
+void Teleport(Playtest& game, const Arguments& arguments, Json& answer) {
+    Player* player = Game::FindPlayer();
+    if (!player) throw CommandError("there is no player yet");
+    const Vec3 to{arguments.Number(0), arguments.Number(1), arguments.Number(2)};
+    player->Object().SetPosition(to);
+    player->rb->velocity = {};
+    game.Frame();
+    answer.Set("position", player->Position());
+}
+
+void Autoplay(Playtest& game, const Arguments& arguments, Json&) {
+    const bool toWin = arguments.OneOf(0, {"lose", "win"}) == 1;
+    const GameType type = Game::FindPlayer() ? Game::Type() : GameType::None;
+    if (type == GameType::None) throw CommandError("no mode is being played");
+    const std::unique_ptr<Pilot> pilot = Pilots::Make(type);
+    if (!pilot) throw CommandError(fmt::format("{} has no pilot", EnumName(type)));
+    Steering steer(game, arguments.Seconds(1));
+    toWin ? pilot->Win(steer) : pilot->Lose(steer);
+    steer.LetGo();
+    game.Frame();
+}
+
 } // namespace
 
 std::vector<Command> GameCommands() {
     return {
         {"debug ENTRY", "Run an entry of the debug console", RunDebugEntry},
+        {"enter GAMETYPE", "From boot or home, tap through to that mode's loaded scene", Enter},
+        {"home", "Tap the way back to the home screen, from anywhere", GoHome},
+        {"teleport X Y Z", "Move the player there", Teleport},
+        {"autoplay win|lose S", "The mode's pilot plays to a win or a loss; fail after S seconds", Autoplay},
     };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Singleton.h"
@@ -33,18 +33,20 @@ public:
     void AddTickable(ITickable& tickable);
     void RemoveTickable(ITickable& tickable);
 
-private:
-    struct Group {
-        int id;
-        std::vector<Ref<ITickable>> members;
-    };
+    /// Rooms made ahead, so that actors registering at a scene's start do not grow the lists.
+    static constexpr std::size_t kGroupRoom = 1000;
+    static constexpr std::size_t kMemberRoom = 500;
 
-    void Init() override {}
+private:
+    void Init() override;
     void OnUpdate() override { Walk(&ITickable::OnTickableUpdated); }
     void OnPhysicsStep() override { Walk(&ITickable::OnTickableFixedUpdated); }
     void Walk(void (ITickable::*step)(float));
 
-    std::deque<Group> groups;
+    /// Each group's members, in the order they were added. Groups stay once made, even when empty.
+    std::unordered_map<int, std::vector<Ref<ITickable>>> TickableDict;
+    /// The groups in the order they first appeared.
+    std::vector<int> keyList;
 };
 
 } // namespace Quoril::Core::Runtime

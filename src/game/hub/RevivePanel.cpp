@@ -50,6 +50,11 @@ void RevivePanel::SettingButton() {
     Game::Ui().SettingPanel->OnHome();
 }
 
+void RevivePanel::Dismiss() {
+    secondOffer.Stop();
+    Hide();
+}
+
 void RevivePanel::Close() {
     Game::PlaySfx(SoundName::SfxClickButton);
     Hide();

@@ -12,6 +12,8 @@ public:
     void NoThankButton();
     /// Goes home.
     void SettingButton();
+    /// Closes it, and takes back an offer that was to come again.
+    void Dismiss();
 
     GameType gameType = GameType::None;
 

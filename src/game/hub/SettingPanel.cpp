@@ -56,7 +56,7 @@ void SettingPanel::OnHome() {
     ui.WinPanel->Dismiss();
     ui.LeaderBoardPanel->Hide();
     ui.LosePanel->Hide();
-    ui.RevivePanel->Hide();
+    ui.RevivePanel->Dismiss();
     ui.AdsBreakPanel->Dismiss();
     ui.RatingPanel->Dismiss();
     rig.SetTarget(*player.pointLookAt);

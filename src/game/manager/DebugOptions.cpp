@@ -16,11 +16,21 @@ DebugOptions::DebugOptions() {
     Add("NoAds", NoAds);
     Add("AddGold", AddGold);
     Add("AddCup", AddCup);
+    for (const std::string_view mode :
+         {NextCheckpointSV, ReloadCheckpointSV, NextCheckPointIronward, NextCheckpointBike, BackCheckpointBike}) {
+        Add(std::string(mode), {});
+    }
+}
+
+void DebugOptions::Bind(std::string_view name, std::function<void()> action) {
+    const auto entry = std::ranges::find(entries, name, &Entry::name);
+    if (entry == entries.end()) return Add(std::string(name), std::move(action));
+    entry->action = std::move(action);
 }
 
 bool DebugOptions::Run(std::string_view name) const {
     const auto entry = std::ranges::find(entries, name, &Entry::name);
-    if (entry != entries.end()) entry->action();
+    if (entry != entries.end() && entry->action) entry->action();
     return entry != entries.end();
 }
 

@@ -13,6 +13,9 @@ class PlayerPreview;
 class GameController final : public Singleton<GameController> {
 public:
     static constexpr SingletonAttribute kSingleton{"GameController", true};
+    /// The names of the two Color Block Run scenes, as `sceneString` holds them.
+    static constexpr std::string_view kColorDropScene = "Color_Drop";
+    static constexpr std::string_view kColorRunScene = "Color_Run";
 
     /// Records the mode, and makes the player and the camera rig if they are missing.
     void LoadGame(::GameType gameType);

@@ -3,7 +3,10 @@
 #include "game/ui/BtnBooster.h"
 
 void UIManager::ResetAllBooster() {
-    for (const Ref<BtnBooster>& button : listBtnBooster) button->SetInfo();
+    // A mode's HUD may have gone with its scene.
+    for (const Ref<BtnBooster>& button : listBtnBooster) {
+        if (button) button->SetInfo();
+    }
 }
 
 void UIManager::FillListBtnBooster() {

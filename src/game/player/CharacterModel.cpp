@@ -52,6 +52,7 @@ CharacterModel& AddCharacter(SceneObject& parent, CharacterRole role, std::strin
     character.playerAnimator->animator = character.animator;
     character.playerAnimator->outFit = character.outFit;
     character.animator->SetDefault(AnimatorParameters::IS_BOT, role != CharacterRole::Player);
+    character.animationEvent = object.Add<AnimationEvent>();
 
     switch (role) {
     case CharacterRole::Player:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/player/AnimationEvent.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerOutFit.h"
 
@@ -30,6 +31,8 @@ public:
     Ref<Animator> animator;
     Ref<PlayerAnimator> playerAnimator;
     Ref<PlayerOutFit> outFit;
+    /// Where the clips' events arrive.
+    Ref<AnimationEvent> animationEvent;
     /// A Player's props, hidden at first. Its box and ladder are with `playerAnimator`.
     Ref<SceneObject> jetpack, basketball, shield;
 

@@ -23,6 +23,8 @@ void Player::OnCreate() {
 }
 
 void Player::SetInfo() {
+    // A death of the last run must not open its panel in this one.
+    StopSequences();
     bulletCount = 0;
     isDie = isCannotMove = isAttack = false;
     playerAnimator->SetIDle();
@@ -51,6 +53,7 @@ void Player::LeaveMode() {
     _textName->SetActive(false);
     Object().SetParent(nullptr);
     Object().SetActive(true);
+    playerTrans->SetActive(true);
     rb->SetKinematic(false);
     Retry();
 }

@@ -49,6 +49,13 @@ void AddFigure(Player& player) {
     booster.EffectSpeedUp = AddHiddenEffect(object, "speedAura");
     booster.ScaleUpEffect = AddHiddenEffect(object, "growthAura");
     player.playerBooster = booster;
+
+    // The throw lets go of the ball, and the arm comes back empty.
+    model.animationEvent->Connect("StartShootBasketball", player, [&booster] { booster.holdsBasketball = false; });
+    model.animationEvent->Connect("FinishShootBasketball", player, [&player] {
+        player.playerAnimator->Basketball(false);
+        player.playerBooster->ChangeSkeleton();
+    });
 }
 
 void AddHealth(Player& player) {

@@ -117,8 +117,8 @@ CraftHavenInfoProfile CraftHavenProfiler::AddKey(Interior type, const SceneObjec
     return _craftHavenInfoProfiles.back();
 }
 
-void CraftHavenProfiler::AddKeys(std::span<const Piece> pieces) {
-    for (const Piece& piece : pieces) AddKey(piece.type, piece.object);
+void CraftHavenProfiler::AddKeys(std::span<const ItemBag> pieces) {
+    for (const ItemBag& piece : pieces) AddKey(piece.type, piece.object);
     Prefs::Flush();
 }
 

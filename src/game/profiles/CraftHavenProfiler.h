@@ -35,7 +35,8 @@ class CraftHavenProfiler {
 public:
     static constexpr std::string_view CHKey = "CHKey";
 
-    struct Piece {
+    /// A piece placed during a visit.
+    struct ItemBag {
         Interior type;
         const SceneObject& object;
     };
@@ -45,7 +46,7 @@ public:
     const std::vector<CraftHavenInfoProfile>& GetCraftHavenProfile() const { return _craftHavenInfoProfiles; }
     /// Stores a new record with the piece's pose, under a key that is not in use.
     CraftHavenInfoProfile AddKey(Interior type, const SceneObject& piece);
-    void AddKeys(std::span<const Piece> pieces);
+    void AddKeys(std::span<const ItemBag> pieces);
     /// Stores the piece's present pose in the record that it already has.
     void EditKey(int key, const SceneObject& piece);
     void Save();

@@ -1,6 +1,7 @@
 #include "game/ui/Hud.h"
 
 #include "engine/base/EnumNames.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ ButtonLook LookOf(BoosterType type) {
 } // namespace
 
 Spot HudSpot::Menu(int index) { return At(Anchor::TopRight, {-56 - 88 * index, -52}, kRoundButtonSize); }
-Spot HudSpot::Offer(int index) { return At(Anchor::TopLeft, {64, -140 - 104 * index}, {84, 84}); }
+// Far enough apart that a caption stays clear of the ad mark of the button below it.
+Spot HudSpot::Offer(int index) { return At(Anchor::TopLeft, {64, -140 - 128 * index}, {84, 84}); }
 
 ButtonParts AddSettingsButton(UiParent hud, Tap tap) {
     return AddRoundButton(hud, HudSpot::Menu(0), {.icon = "settings", .color = Palette::Blue, .key = Key::Escape}, tap);
@@ -46,6 +48,8 @@ ButtonParts AddJumpButton(UiParent hud, Tap tap) {
 }
 
 BtnBooster& AddBoosterButton(UiParent hud, const Spot& spot, BoosterType type) {
+    // The button wakes only once its countdown is linked.
+    const BuildScope scope;
     SceneObject& object = AddGroup(hud, spot, std::string(EnumName(type)));
     auto& booster = object.Add<BtnBooster>();
     booster.BoosterType = type;

@@ -1,5 +1,7 @@
 #include "game/ui/Widgets.h"
 
+#include "game/ui/AdClearance.h"
+
 namespace {
 
 constexpr float kLine = 3;
@@ -92,6 +94,7 @@ PopupParts AddPopup(UiParent parent, std::string title, Vec2 size, Color color) 
     sheet.outlineColor = Palette::Ink;
     sheet.lip = 10;
     sheet.takesTouches = true;
+    sheet.Object().Add<AdClearance>();
     const Vec2 ribbonSize{std::min(size.x - 210, 480.0f), 88};
     return {sheet.Object(), AddRibbon(sheet, At(Anchor::Top, {}, ribbonSize), std::move(title), color)};
 }

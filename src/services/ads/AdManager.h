@@ -63,6 +63,7 @@ public:
     AdsConfig adsConfig;
     AdUnitIds AndroidUnitId;
     AdUnitIds IOSUnitId;
+    const AdUnitIds& IosUnitId() const { return IOSUnitId; }
     /// Whether an interstitial or a rewarded ad is on the screen.
     bool isShowingAds = false;
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <variant>
 
+#include "engine/base/Box2.h"
 #include "engine/base/Math.h"
 #include "engine/base/Signal.h"
 #include "services/ads/AdsTypes.h"
@@ -39,6 +41,8 @@ public:
     virtual void SetInlineVisible(AdsType type, bool visible) = 0;
     virtual void SetBannerExtra(std::string_view key, std::string_view value) = 0;
     virtual void SetBannerBackground(Color color) = 0;
+    /// Where a banner or medium rectangle on the screen lies, in pixels; nothing while it is not shown.
+    virtual std::optional<Box2> InlineBounds(AdsType) const { return std::nullopt; }
 
     Signal<> onInitialized;
     Signal<AdsType, AdReport> onReport;

@@ -16,6 +16,7 @@ public:
     bool IsAdsLoaded() const override { return isLoaded; }
     void Show(AdCallback, std::string_view) override { service.SetInlineVisible(type, true); }
     void Hide() override { service.SetInlineVisible(type, false); }
+    const std::string& AdUnitId() const { return adUnit; }
 
 private:
     void OnReport(AdReport report) override;

@@ -204,6 +204,10 @@ SceneObject& InlineAds::Rectangle(const HouseAd& ad) {
     return body.Root();
 }
 
+Box2 InlineAds::Bounds(const SceneObject& shown) {
+    return shown.FindInChildren<InlineFrame>()->Object().Get<Rect>().PixelBounds();
+}
+
 void InlineAds::Move(SceneObject& shown, const AdPlace& place) {
     InlineFrame& frame = *shown.FindInChildren<InlineFrame>();
     frame.place = place;

@@ -29,4 +29,6 @@ namespace InlineAds {
 SceneObject& Banner(const HouseAd& ad, const BannerLook& look);
 SceneObject& Rectangle(const HouseAd& ad);
 void Move(SceneObject& shown, const AdPlace& place);
+/// In pixels.
+Box2 Bounds(const SceneObject& shown);
 } // namespace InlineAds

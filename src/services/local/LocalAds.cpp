@@ -109,6 +109,12 @@ void LocalAds::SetInlineVisible(AdsType type, bool visible) {
     RefreshInline(type);
 }
 
+std::optional<Box2> LocalAds::InlineBounds(AdsType type) const {
+    const auto slot = slots.find(type);
+    if (slot == slots.end() || !slot->second.shown) return std::nullopt;
+    return InlineAds::Bounds(*slot->second.shown);
+}
+
 void LocalAds::SetBannerExtra(std::string_view key, std::string_view value) {
     if (key == "adaptive_banner") bannerLook.isAdaptive = value == "true";
 }

@@ -30,6 +30,7 @@ public:
 
     void CreateInline(AdsType type, std::string_view unitId, AdPlace place) override;
     void MoveInline(AdsType type, AdPlace place) override;
+    std::optional<Box2> InlineBounds(AdsType type) const override;
     void SetInlineVisible(AdsType type, bool visible) override;
     void SetBannerExtra(std::string_view key, std::string_view value) override;
     void SetBannerBackground(Color color) override { bannerLook.background = color; }

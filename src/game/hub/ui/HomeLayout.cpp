@@ -14,7 +14,8 @@ namespace {
 constexpr int kCardsInARow = 4;
 const Vec2 kCardSize{212, 272};
 const Vec2 kCardPitch{224, 288};
-const Vec2 kFirstCardCentre{-172, 112};
+// High enough that a banner along the bottom leaves the lower row alone.
+const Vec2 kFirstCardCentre{-172, 122};
 
 HomeItem& AddModeCard(SceneObject& parent, int index, const HomeInfo& info, std::string_view standInIcon) {
     const Vec2 centre = kFirstCardCentre + kCardPitch * Vec2{index % kCardsInARow, -(index / kCardsInARow)};
@@ -31,6 +32,11 @@ HomeItem& AddModeCard(SceneObject& parent, int index, const HomeInfo& info, std:
     AddLabel(card, At(Anchor::Bottom, {0, 37}, {192, 34}), info.description, TextStyles::Small.Sized(18));
 
     const bool isOffered = Modes::IsOffered(info.gameType);
+    if (!isOffered) {
+        Image& tag = AddCard(card, At(Anchor::TopRight, {-40, -22}, {104, 42}), Palette::Gold);
+        tag.Object().SetLocalEuler({0, 0, -8});
+        AddLabel(tag, Stretched(), "SOON", TextStyles::Small);
+    }
     const std::string id =
         fmt::format("HomeItem.{}:{}", isOffered ? "OnSelect" : "CommingSoon", EnumName(info.gameType));
     MakeButton(card, {id, item, isOffered ? &HomeItem::OnSelect : &HomeItem::CommingSoon}).squash = 0.95f;

@@ -10,6 +10,8 @@ void BuildHomePanel(UIManager& ui);
 /// The gold and rank counters, and the coins and cups that fly into them.
 void BuildCounters(UIManager& ui);
 void BuildSettingPanel(UIManager& ui);
+/// The outfit shop, and below `root` the stage of its preview.
+void BuildShopPanel(UIManager& ui, SceneObject& root);
 /// Win, lose, revive, ads break and rating.
 void BuildRoundPanels(UIManager& ui);
 /// Loading, idle, no network, coming soon and the save notice.

@@ -74,6 +74,6 @@ void BuildDebugConsole(UIManager& ui) {
     ScrollView& list = AddScrollList(body, Stretched({30, 70, 30, 30}), "DebugConsole.List", LayoutGroup::Flow::Grid);
     for (const DebugOptions::Entry& entry : DebugOptions::Current().Entries()) {
         AddButton(*list.content, Sized({364, 72}), {.text = entry.name, .color = Palette::Blue},
-                  {"DebugOptions." + entry.name, console, entry.action});
+                  {"DebugOptions." + entry.name, console, [name = entry.name] { DebugOptions::Current().Run(name); }});
     }
 }

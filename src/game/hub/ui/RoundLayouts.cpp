@@ -23,8 +23,9 @@ void AddRays(UiParent parent, const Spot& spot, Color color) {
                                                                .autoPlay = true});
 }
 
+// Below the ribbon, whose ends reach out over the corners.
 void AddHomeButton(SceneObject& body, Tap tap) {
-    AddRoundButton(body, At(Anchor::TopLeft, {14, -14}, kRoundButtonSize), {.icon = "home", .color = Palette::Orange},
+    AddRoundButton(body, At(Anchor::TopLeft, {56, -100}, kRoundButtonSize), {.icon = "home", .color = Palette::Orange},
                    tap);
 }
 
@@ -35,9 +36,9 @@ void BuildWinPanel(UIManager& ui) {
     SceneObject& body =
         AddPopup(AddGroup(panel, At({-230, -30}, {560, 500})), "YOU WIN!", {560, 500}, Palette::Gold).body;
     AddHomeButton(body, {"WinPanel.OnHome", panel, &WinPanel::OnHome});
-    AddRays(body, At({-100, 84}, {240, 240}), Palette::Gold);
-    AddPicture(body, At({-100, 84}, {130, 130}), CoinPicture());
-    panel.txtWinGold = AddLabel(body, At({110, 84}, {250, 100}), "", TextStyles::Huge.Sized(80), Anchor::Left);
+    AddRays(body, At({-60, 84}, {240, 240}), Palette::Gold);
+    AddPicture(body, At({-60, 84}, {130, 130}), CoinPicture());
+    panel.txtWinGold = AddLabel(body, At({150, 84}, {250, 100}), "", TextStyles::Huge.Sized(80), Anchor::Left);
 
     SceneObject& twice =
         AddButton(body, At(Anchor::Bottom, {0, 160}, {420, 96}), {.color = Palette::Purple, .ad = true},
@@ -85,9 +86,10 @@ void BuildRevivePanel(UIManager& ui) {
 void BuildAdsBreakPanel(UIManager& ui) {
     auto& panel = AddHudPanel<AdsBreakPanel>(ui, "AdsBreakPanel", PanelOrder::Notices);
     ui.AdsBreakPanel = panel;
-    Image& card = AddCard(AddSafeArea(panel), At(Anchor::Right, {-150, 150}, {260, 112}), Palette::Paper);
-    panel.txtAdsBreakTime = AddLabel(card, At({0, 24}, {230, 46}), "", TextStyles::Body.Sized(38));
-    panel.txtAdsBreakReward = AddLabel(card, At({0, -20}, {230, 36}), "", TextStyles::Body.Sized(28));
+    Image& card = AddCard(AddSafeArea(panel), At(Anchor::Right, {-170, 150}, {300, 112}), Palette::Paper);
+    AddIcon(card, At(Anchor::Left, {46, 0}, {60, 60}), "television", Palette::Purple);
+    panel.txtAdsBreakTime = AddLabel(card, At({36, 24}, {220, 46}), "", TextStyles::Body.Sized(38));
+    panel.txtAdsBreakReward = AddLabel(card, At({36, -20}, {220, 36}), "", TextStyles::Body.Sized(28));
 }
 
 void BuildRatingPanel(UIManager& ui) {

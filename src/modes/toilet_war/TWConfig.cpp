@@ -1,0 +1,35 @@
+#include "modes/toilet_war/TWConfig.h"
+
+#include "engine/base/Content.h"
+#include "engine/base/Log.h"
+#include "game/manager/Game.h"
+
+namespace {
+
+TWFighterTuning ReadFighter(const ContentNode& row) {
+    return {.maxHp = row["maxHp"].Within(1, 1000),
+            .rangeAtk = row["rangeAtk"].Within(0.1f, 50.0f),
+            .rangeMove = row["rangeMove"].Within(0.1f, 100.0f),
+            .speed = row["speed"].Within(0.1f, 30.0f)};
+}
+
+} // namespace
+
+TWConfig::TWConfig(const ContentNode& table)
+    : listIndexScene(table["listIndexScene"].AsList<std::string>()),
+      listNamesFakePlayer(table["listNamesFakePlayer"].AsList<std::string>()),
+      meleeBoss(ReadFighter(table["meleeBoss"])), fireBallBoss(ReadFighter(table["fireBallBoss"])),
+      bot(ReadFighter(table["bot"])), cameraMan(ReadFighter(table["cameraMan"])),
+      fireBallSpeed(table["fireBallSpeed"].Within(0.1f, 50.0f)),
+      missileSpeed(table["missileSpeed"].Within(0.1f, 100.0f)) {}
+
+std::string TWConfig::GetSceneByLevel() const {
+    if (listIndexScene.empty()) {
+        Log::Error("listIndexScene is null or empty!");
+        return {};
+    }
+    const int count = int(listIndexScene.size());
+    // A stored level below 1 counts as 1.
+    const int level = std::max(Game::Profile().ToiletWarProfile.currentLevel, 1);
+    return listIndexScene[std::size_t((level - 1) % count)];
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "modes/toilet_war/TWTarget.h"
+
+/// A homing missile of a rescued camera-man. It bursts in the air when its target is gone or dead.
+class TWMissile final : public Component {
+public:
+    void SetInfo(TWIAttackTarget* attackTarget);
+    void OnTriggerEnter(Collider& other) override;
+
+    TWTarget target;
+    float speed = 14;
+
+private:
+    static constexpr int kDamage = 2;
+    void OnUpdate() override;
+};
+
+/// Keeps its object facing the way the main camera looks.
+class FowrdCamera final : public Component {
+    void OnStart() override;
+    void OnLateUpdate() override;
+    Ref<SceneObject> mainCamera;
+};

@@ -1,0 +1,100 @@
+#include "engine/audio/AudioOutput.h"
+#include "game/camera/FollowPlayer.h"
+#include "game/hub/HomePanel.h"
+#include "game/manager/AudioManager.h"
+#include "services/local/AdCards.h"
+#include "support/PracticeMode.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+using HomeScreenTest = PracticeTest;
+
+TEST_F(HomeScreenTest, AFirstLaunchShowsTheCardsWithThePlayerOnItsIslandAndTheTuneHeard) {
+    Running();
+    ASSERT_TRUE(AudioOutput::OpenMemory());
+    Do("until HomeItem.CommingSoon:Skyvault 20");
+    const ContentNode player = State()["player"];
+    EXPECT_TRUE(player["active"].As<bool>());
+    EXPECT_FALSE(player["dead"].As<bool>());
+    EXPECT_TRUE(FollowPlayer::Instance);
+    EXPECT_THAT(Controls(), Contains(kCard));
+
+    const AudioManager& audio = *AudioManager::Instance;
+    EXPECT_TRUE(audio.IsSfxOn());
+    EXPECT_TRUE(audio.IsMusicOn());
+    EXPECT_EQ(audio.CurrentMusic(), MusicType::Home);
+    float loudest = 0;
+    for (const float sample : AudioOutput::Render(1)) loudest = std::max(loudest, std::abs(sample));
+    EXPECT_GT(loudest, 0.05f);
+}
+
+// Each switch starts from what is heard, and after a tap shows what is heard again.
+TEST_F(HomeScreenTest, EverySwitchShowsWhatIsHeard) {
+    Do("until HomePanel.OnSetting 20 \n tap HomePanel.OnSetting \n wait 0.5");
+    const auto count = [](const std::vector<std::string>& texts, const char* text) {
+        return std::ranges::count(texts, std::string(text));
+    };
+    EXPECT_EQ(count(Texts(), "ON"), 2);
+    EXPECT_EQ(count(Texts(), "OFF"), 0);
+
+    Do("tap BtnSwitchOnOff.Switch:Music \n wait 0.3");
+    EXPECT_FALSE(AudioManager::Instance->IsMusicOn());
+    EXPECT_TRUE(AudioManager::Instance->IsSfxOn());
+    EXPECT_EQ(count(Texts(), "OFF"), 1);
+
+    // A second tap while the knob moves goes back to where it was.
+    Do("tap BtnSwitchOnOff.Switch:Sound \n tap BtnSwitchOnOff.Switch:Sound \n wait 0.3");
+    EXPECT_TRUE(AudioManager::Instance->IsSfxOn());
+    Do("tap BtnSwitchOnOff.Switch:Music \n wait 0.3 \n tap SettingPanel.Close \n wait 0.5");
+    EXPECT_TRUE(AudioManager::Instance->IsMusicOn());
+    EXPECT_THAT(Controls(), Not(Contains("SettingPanel.Close")));
+}
+
+TEST_F(HomeScreenTest, ACardOfAModeStillToComeOpensThePlaceholder) {
+    Do("until HomeItem.CommingSoon:Skyvault 20 \n tap HomeItem.CommingSoon:Skyvault \n until CommingSoonPanel.OnHide "
+       "1");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    Do("tap CommingSoonPanel.OnHide \n wait 3");
+    EXPECT_THAT(Controls(), Not(Contains("CommingSoonPanel.OnHide")));
+    EXPECT_THAT(Controls(), Contains("HomeItem.CommingSoon:Skyvault"));
+}
+
+TEST_F(HomeScreenTest, AnIdleHomeScreenCountsDownToAnAdAndATouchPutsItOff) {
+    const auto warns = [this] { return std::ranges::count(Texts(), std::string("Ad break in")) > 0; };
+    Do("until HomePanel.OnSetting 20");
+    EXPECT_FALSE(warns());
+    for (int tries = 0; !warns() && tries < 40; ++tries) Do("wait 0.25");
+    ASSERT_TRUE(warns());
+    EXPECT_THAT(Texts(), Contains("3"));
+    Do("wait 1");
+    EXPECT_THAT(Texts(), Contains("2"));
+    Do("wait 2.2");
+    EXPECT_TRUE(Scenes::FindFirst<AdCard>());
+    Do("wait 2");
+    EXPECT_FALSE(warns());
+
+    // The count starts again after the ad, and a touch sends it back to the start.
+    for (int tries = 0; !warns() && tries < 40; ++tries) Do("wait 0.25");
+    ASSERT_TRUE(warns());
+    Do("tap HomeItem.CommingSoon:Skyvault \n wait 0.5");
+    EXPECT_FALSE(warns());
+    Do("wait 6");
+    EXPECT_FALSE(warns());
+    Do("wait 2");
+    EXPECT_TRUE(warns());
+}
+
+TEST_F(HomeScreenTest, WithoutANetworkTheGameWaitsUnderAnOverlay) {
+    Do("until HomePanel.OnSetting 20 \n network off \n wait 1");
+    EXPECT_THAT(Controls(), Not(Contains("HomePanel.OnSetting")));
+    Do("tap InternetCheckPanel.OnClickRetry \n wait 2");
+    EXPECT_THAT(Controls(), Contains("InternetCheckPanel.OnClickRetry"));
+    Do("network on \n wait 1");
+    EXPECT_THAT(Controls(), Not(Contains("InternetCheckPanel.OnClickRetry")));
+    EXPECT_THAT(Controls(), Contains("HomePanel.OnSetting"));
+}
+
+} // namespace

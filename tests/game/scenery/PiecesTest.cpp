@@ -1,0 +1,57 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/data/Tags.h"
+#include "game/scenery/FallCatcher.h"
+#include "game/scenery/Ferry.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class PiecesTest : public EngineTest {
+protected:
+    SceneObject& root = SceneObject::Create("Level");
+
+    /// A character's body, dropped at that point.
+    static Rigidbody& Drop(Vec3 at) {
+        SceneObject& body = SceneObject::Create("Walker", nullptr);
+        body.SetPosition(at);
+        body.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+        auto& rigidbody = body.Add<Rigidbody>();
+        rigidbody.frozenRotation = kAllAxes;
+        return rigidbody;
+    }
+};
+
+TEST_F(PiecesTest, AFerryRestsAtEachEndAndCarriesWhoeverStandsOnIt) {
+    Ferry& ferry = AddFerry(root, {.from = {0, 1, 0}, .to = {0, 1, 10}, .seconds = 2, .restSeconds = 1});
+    Rigidbody& rider = Drop({0, 1.2f, 0});
+    Run(0.5f);
+    EXPECT_EQ(ferry.RestingAt(), 0);
+    EXPECT_TRUE(Near(ferry.Object().Position(), {0, 1, 0}));
+    Run(2.7f);
+    EXPECT_EQ(ferry.RestingAt(), 1);
+    EXPECT_TRUE(Near(ferry.Object().Position(), {0, 1, 10}));
+    EXPECT_TRUE(Near(rider.Position(), {0, 1, 10}, 0.3f));
+    Run(1.5f);
+    EXPECT_EQ(ferry.RestingAt(), -1);
+    EXPECT_LT(ferry.Object().Position().z, 10);
+}
+
+TEST_F(PiecesTest, WhoeverFallsIsCaughtAndPutBackOnTheSpawnPointUnlessTheModeSaysOtherwise) {
+    SpawnPoint(root, {3, 2, 1}, 90);
+    Platform(root, {.at = {3, 2, 1}});
+    SceneObject& floor = KillFloor(root, {0, -10, 0}, {100, 100});
+    Rigidbody& faller = Drop({20, 0, 20});
+    Run(2);
+    EXPECT_TRUE(Near(faller.Position(), {3, 2, 1}, 0.1f));
+    EXPECT_NEAR(faller.Object().EulerAngles().y, 90, 0.1f);
+
+    std::vector<std::string> fallen;
+    floor.Get<FallCatcher>().onFell = [&](SceneObject& body) { fallen.push_back(body.Name()); };
+    Drop({20, 0, 20}).Object().SetName("Second");
+    Run(2);
+    EXPECT_THAT(fallen, testing::ElementsAre("Second"));
+}
+
+} // namespace

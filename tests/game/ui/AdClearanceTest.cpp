@@ -1,0 +1,49 @@
+#include "game/hub/LosePanel.h"
+#include "game/hub/WinPanel.h"
+#include "services/Services.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsService.h"
+#include "support/PracticeMode.h"
+
+namespace {
+
+using AdClearanceTest = PracticeTest;
+
+// On every screen, with the rectangle at the left edge and the banner along the bottom.
+TEST_F(AdClearanceTest, NoAdCoversAControlOfTheEndPanels) {
+    Running();
+    AdManager::Instance->adsConfig.shouldShowMREC = AdManager::Instance->adsConfig.shouldShowBanner = true;
+    Enter();
+    const auto open = [this](int which) {
+        if (which == 0) Game::Ui().WinPanel->SetInfo(GameType::HideAndSeek, 100);
+        if (which == 1) Game::Ui().LosePanel->SetInfo(GameType::HideAndSeek);
+        Do("wait 1");
+    };
+    for (const char* size : {"1280x720", "960x720", "1680x720", "800x720"}) {
+        Do(fmt::format("resize {}", size));
+        for (const int which : {0, 1}) {
+            open(which);
+            for (const AdsType type : {AdsType::MREC, AdsType::Banner}) {
+                const std::optional<Box2> ad = Services::Ads().InlineBounds(type);
+                ASSERT_TRUE(ad) << size;
+                int checked = 0;
+                for (const ContentNode& control : State()["controls"].Items()) {
+                    const std::vector<int> r = control["rect"].AsList<int>();
+                    const Box2 seen{{r[0], Screen::Size().y - r[1] - r[3]}, {r[0] + r[2], Screen::Size().y - r[1]}};
+                    const std::string id = control["id"].As<std::string>();
+                    if (!id.starts_with("WinPanel") && !id.starts_with("LosePanel")) continue;
+                    ++checked;
+                    const bool overlaps = seen.min.x < ad->max.x && ad->min.x < seen.max.x && seen.min.y < ad->max.y &&
+                                          ad->min.y < seen.max.y;
+                    EXPECT_FALSE(overlaps) << size << " " << id;
+                }
+                EXPECT_GE(checked, 2) << size;
+            }
+            Game::Ui().WinPanel->Dismiss();
+            Game::Ui().LosePanel->Hide();
+            Do("wait 1");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "framework/core/FastPoolManager.h"
+#include "game/data/GameConfig.h"
+#include "game/data/Pool.h"
+#include "game/hub/LosePanel.h"
+#include "game/hub/RevivePanel.h"
+#include "game/hub/SettingPanel.h"
+#include "game/hub/WinPanel.h"
+#include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
+#include "modes/toilet_war/AIBehaviour.h"
+#include "modes/toilet_war/TWBotOnlineController.h"
+#include "modes/toilet_war/TWConfig.h"
+#include "modes/toilet_war/TWFireBall.h"
+#include "modes/toilet_war/TWHealBox.h"
+#include "modes/toilet_war/TWMissile.h"
+#include "modes/toilet_war/ToiletWarController.h"
+#include "modes/toilet_war/TwBossToiletController.h"
+#include "modes/toilet_war/ui/ToiletWarPanel.h"
+#include "support/EngineTest.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// A round of the first arena, entered from its card as a player would.
+class ToiletWar : public PlayTest {
+protected:
+    ToiletWarController& Round() { return *ToiletWarController::Instance; }
+
+    /// From the card to the end of the go sign.
+    ToiletWarController& Enter() {
+        Do("wait 3\ntap HomeItem.OnSelect:ToiletWar");
+        EXPECT_TRUE(Running().WaitUntil([] { return IsPlaying(); }, 10));
+        return Round();
+    }
+    static bool IsPlaying() { return ToiletWarController::Instance && ToiletWarController::Instance->IsPlaying(); }
+
+    std::vector<TwBossToiletController*> LiveBosses() {
+        std::vector<TwBossToiletController*> bosses;
+        for (const Ref<SceneObject>& boss : Round().listBoss) bosses.push_back(&boss->Get<TwBossToiletController>());
+        return bosses;
+    }
+    /// Kills what is left of the bosses, and lets their deaths be reported.
+    void KillAllBosses() {
+        for (TwBossToiletController* boss : LiveBosses()) boss->GetDamageable().TakeDamage(100, nullptr, false);
+        Do("wait 0.6");
+    }
+    /// Watches the ad that the revive panel offers, to its reward.
+    void Revive() {
+        Do("until RevivePanel.ReviveButton 5\ntap RevivePanel.ReviveButton");
+        EXPECT_TRUE(Running().WaitUntil([] { return IsPlaying(); }, 6));
+    }
+    void GoHome() {
+        Do("tap ToiletWarPanel.OpenSetting\nuntil SettingPanel.OnHome 3\ntap SettingPanel.OnHome\nwait 1");
+    }
+    std::string Time() { return Game::Ui().ToiletWarPanel->scoreboardControl->txtTime->text; }
+    bool IsShown(const BaseUI& panel) { return panel.IsVisible(); }
+};
+
+TEST_F(ToiletWar, ARoundStartsWithBossesBotsAndTheTimeLeft) {
+    ToiletWarController& round = Enter();
+    const int bosses = int(round.listBoss.size());
+    const int bots = int(round.listBot.size());
+    EXPECT_TRUE(bosses == 15 || bosses == 16) << bosses;
+    EXPECT_TRUE(bots == 6 || bots == 7) << bots;
+    int fireBallBosses = 0;
+    for (TwBossToiletController* boss : LiveBosses()) {
+        fireBallBosses += boss->attackType == ToiletAttackType::FireBall;
+        EXPECT_EQ(boss->MaxHp(), 2);
+    }
+    EXPECT_EQ(fireBallBosses, 2);
+    EXPECT_EQ(round.listHealBox.size(), 3u);
+    EXPECT_EQ(Time(), "02:00");
+    Do("wait 1.05");
+    EXPECT_EQ(Time(), "01:59");
+    EXPECT_THAT(Texts(), Contains("Level 1"));
+    EXPECT_EQ(State()["scenes"].AsList<std::string>(), (std::vector<std::string>{"Hub", "TW_Park"}));
+}
+
+TEST_F(ToiletWar, TheLastBossKilledWinsAndTheLevelRisesWithThePanel) {
+    Enter();
+    KillAllBosses();
+    EXPECT_EQ(Round().toiletWarState, ToiletWarState::EndGame);
+    EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 1);
+    Do("wait 3");
+    EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 2);
+    // The first win asks for a rating before it pays.
+    Do("until RatingPanel.btRate:false 2\ntap RatingPanel.btRate:false");
+    Do("until WinPanel.NoThankButton 5\ntap WinPanel.NoThankButton\nwait 4");
+    EXPECT_EQ(State()["scenes"].AsList<std::string>(), (std::vector<std::string>{"Hub", "TW_Beach"}));
+    EXPECT_EQ(State()["gold"].As<int>(), 200);
+}
+
+TEST_F(ToiletWar, AWinThatComesWhileTheSettingsAreOpenIsTakenWhenPlayResumes) {
+    Enter();
+    Do("tap ToiletWarPanel.OpenSetting\nwait 0.5");
+    EXPECT_EQ(Round().toiletWarState, ToiletWarState::None);
+    KillAllBosses();
+    EXPECT_EQ(Round().toiletWarState, ToiletWarState::None);
+    Do("key Escape\nwait 0.5");
+    EXPECT_EQ(Round().toiletWarState, ToiletWarState::EndGame);
+    Do("wait 3\nuntil RatingPanel.btRate:false 2");
+}
+
+TEST_F(ToiletWar, AnEndedRoundStaysEndedAndTheDeadStayDead) {
+    ToiletWarController& round = Enter();
+    TwBossToiletController& victim = *LiveBosses().front();
+    victim.GetDamageable().TakeDamage(100, nullptr, false);
+    Do("wait 0.6");
+    ASSERT_EQ(victim.behaviour->GetCurrentState(), AiState::Die);
+
+    Game::Player().GetDamageable().TakeDamage(1000, nullptr, false);
+    Do("wait 0.1");
+    EXPECT_EQ(round.toiletWarState, ToiletWarState::EndGame);
+    // Settings opened and closed while the revive offer is on its way.
+    Game::Ui().SettingPanel->SetInfo();
+    Do("wait 0.3");
+    Game::Ui().SettingPanel->Close();
+    Do("wait 0.3");
+    EXPECT_EQ(round.toiletWarState, ToiletWarState::EndGame);
+    EXPECT_EQ(victim.behaviour->GetCurrentState(), AiState::Die);
+
+    Revive();
+    EXPECT_EQ(round.toiletWarState, ToiletWarState::Playing);
+    EXPECT_EQ(victim.behaviour->GetCurrentState(), AiState::Die);
+    EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_EQ(Game::Player().playerConfig.hp, Game::Player().playerConfig.maxHp);
+    EXPECT_TRUE(Game::Player().GetShield());
+}
+
+TEST_F(ToiletWar, TheRevivedRoundGoesOnWithTheTimeThatWasLeft) {
+    ToiletWarController& round = Enter();
+    Do("wait 5");
+    const float left = round.RemainingTime();
+    Game::Player().GetDamageable().TakeDamage(1000, nullptr, false);
+    Do("wait 2");
+    EXPECT_EQ(round.RemainingTime(), left);
+    Revive();
+    EXPECT_EQ(round.RemainingTime(), left);
+    Do("wait 1.05");
+    EXPECT_EQ(round.RemainingTime(), left - 1);
+}
+
+TEST_F(ToiletWar, TimeRunningOutLosesAndNothingElseCanEndTheRound) {
+    ToiletWarController& round = Enter();
+    round.remingTime = 1;
+    Do("wait 1.1");
+    EXPECT_FALSE(round.IsPlaying());
+    // Within the three seconds before the lose panel, neither a win nor a death counts.
+    KillAllBosses();
+    Game::Player().GetDamageable().TakeDamage(1000, nullptr, false);
+    Do("wait 3");
+    EXPECT_TRUE(Game::Ui().LosePanel->IsVisible());
+    EXPECT_FALSE(Game::Ui().WinPanel->IsVisible());
+    EXPECT_FALSE(Game::Ui().RevivePanel->IsVisible());
+    EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 1);
+    Do("tap LosePanel.RetryButton\nwait 6");
+    EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(ToiletWar, WhatIsInTheAirGoesBackToItsPoolWhenTheLevelIsLeft) {
+    ToiletWarController& round = Enter();
+    Pool& pool = Game::Pool();
+    TwBossToiletController& boss = *LiveBosses().front();
+    TWMissile& missile = pool.InstantiateMissile(boss.Position() + Vec3{0, 30, 0});
+    missile.SetInfo(&boss);
+    TWFireBall& stray = pool.InstantiateTwFireBall(Vec3{0, 20, 0});
+    stray.SetInfo(&Game::Player(), 1);
+    TWFireBall& orphan = pool.InstantiateTwFireBall(Vec3{0, 25, 0});
+    orphan.SetInfo(&boss, 1);
+    const Ref<SceneObject> orphanObject = orphan.Object();
+    boss.Object().DestroyNow();
+    Running().Frame();
+    // A fire ball whose target is gone does not hang in the air; the pool may have handed it out again.
+    EXPECT_TRUE(!orphanObject->IsActiveSelf() || orphan.target);
+
+    const std::vector<Ref<SceneObject>> bots = round.listBot;
+    GoHome();
+    EXPECT_FALSE(missile.Object().IsActiveSelf());
+    EXPECT_FALSE(stray.Object().IsActiveSelf());
+    for (const Ref<SceneObject>& bot : bots) EXPECT_FALSE(bot->IsActiveSelf());
+    EXPECT_TRUE(Scenes::FindAll<TWHealBox>().empty());
+    EXPECT_TRUE(Scenes::FindAll<TwBossToiletController>(Search::All).empty());
+}
+
+TEST_F(ToiletWar, EachPooledThingGoesBackOnceThoughTheTeardownRunsTwice) {
+    ToiletWarController& round = Enter();
+    const FastPool& bots = *FastPoolManager::GetPool(Game::Pool().twBotOnlineController, false);
+    const FastPool& boxes = *FastPoolManager::GetPool(Game::Pool().twHealBox, false);
+    const int botsOut = int(round.listBot.size());
+    GoHome();
+    // The home button and the arena's own end both tear down; each object is cached once.
+    EXPECT_EQ(bots.Cached(), botsOut);
+    EXPECT_EQ(boxes.Cached(), 3);
+    Enter();
+    EXPECT_EQ(bots.Cached(), std::max(botsOut - int(Round().listBot.size()), 0));
+    EXPECT_EQ(boxes.Cached(), 0);
+}
+
+TEST_F(ToiletWar, TheArenaFollowsTheStoredLevelInTurn) {
+    Do("wait 3");
+    const TWConfig& config = *Game::Config().twConfig;
+    int& level = Game::Profile().ToiletWarProfile.currentLevel;
+    const std::pair<int, std::string> cases[] = {{1, "TW_Park"},  {2, "TW_Beach"}, {5, "TW_Park"},
+                                                 {6, "TW_Beach"}, {0, "TW_Park"},  {-3, "TW_Park"}};
+    for (const auto& [stored, scene] : cases) {
+        level = stored;
+        EXPECT_EQ(config.GetSceneByLevel(), scene) << stored;
+    }
+}
+
+TEST_F(ToiletWar, BossesGrowTougherWithTheLevel) {
+    Do("wait 3");
+    TwBossToiletController boss;
+    int& level = Game::Profile().ToiletWarProfile.currentLevel;
+    const std::pair<int, int> cases[] = {{-1, 2}, {0, 2}, {1, 2}, {5, 6}, {6, 7}, {40, 7}};
+    for (const auto& [stored, hp] : cases) {
+        level = stored;
+        EXPECT_EQ(boss.GetHpByLevel(), hp) << stored;
+    }
+}
+
+TEST_F(ToiletWar, ASpawnPointIsFoundInBoundedTimeEvenFarFromTheMesh) {
+    ToiletWarController& round = Enter();
+    const Vec3 nowhere{500, 0, 500};
+    EXPECT_TRUE(Near(round.GetUniqueRandomPosition(nowhere, 4, 5), nowhere));
+    // Where every point near the centre is taken, the centre's own neighbourhood will do.
+    round.occupiedPositions = {{0, 0, 8}};
+    EXPECT_LE(Distance(round.GetUniqueRandomPosition({0, 0, 8}, 4, 50), Vec3{0, 0, 8}), 4 + 1e-3f);
+    for (int i = 0; i < 20; ++i) EXPECT_GE(Distance(round.GetUniqueRandomPosition({0, 0, 8}, 4, 2), {0, 0, 8}), 2);
+}
+
+} // namespace
+
+namespace {
+
+using ToiletWarPlay = PlayTest;
+
+TEST_F(ToiletWarPlay, FromTheCardThroughAWinAndItsRewardBackHome) {
+    Do("enter ToiletWar\nautoplay win 300\ntap WinPanel.NoThankButton\nwait 4");
+    EXPECT_EQ(State()["gold"].As<int>(), 200);
+    EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 2);
+    EXPECT_THAT(State()["scenes"].AsList<std::string>(), testing::ElementsAre("Hub", "TW_Beach"));
+    Do("home");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    // The level was stored with the reward.
+    Restart();
+    Do("wait 3");
+    EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 2);
+}
+
+TEST_F(ToiletWarPlay, FromALossBackIntoPlay) {
+    Do("enter ToiletWar\nautoplay lose 300\ntap RevivePanel.ReviveButton");
+    EXPECT_TRUE(Running().WaitUntil([] { return ToiletWarController::Instance->IsPlaying(); }, 6));
+    EXPECT_FALSE(Game::Player().isDie);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+// A park that tries the player's every move, played as a mode of its own: `enter Skyvault` reaches it from
+// the home screen through the real card, and its pilot wins by following the route that the park lists.
+#pragma once
+
+#include "game/Forward.h"
+#include "game/data/GameEnums.h"
+#include "game/scenery/Pieces.h"
+#include "playtest/Pilot.h"
+#include "support/PlayTest.h"
+
+class SceneObject;
+
+namespace ProvingGround {
+/// The card that leads to it; the real mode is not registered beside it.
+inline constexpr GameType kMode = GameType::Skyvault;
+
+// Its spots, away from the course, where a test can put the player.
+inline const Vec3 kSpawn{0, 0, 0};
+/// A lava pool, 6 by 6, with its top at ground level, and a second one that touches it.
+inline const Vec3 kLava{-14, 0, 8};
+inline const Vec3 kLavaBeside{-14, 0, 14};
+/// A kerb 0.3 high, its front edge here, facing +z.
+inline const Vec3 kKerb{-14, 0, -8};
+/// A wall with a ladder 4 high, its foot here, facing +z.
+inline const Vec3 kLadderFoot{14, 0, -8};
+inline constexpr float kLadderHeight = 4;
+/// A trap pad, a pad that drops the player through the floor, and open sky for flying.
+inline const Vec3 kTrap{14, 0, 8};
+inline const Vec3 kGroundDie{24, 0, 8};
+inline const Vec3 kOpenSky{-24, 0, -20};
+
+void Build(SceneObject& root);
+/// Starts the game with the park in place of the mode.
+void Start();
+} // namespace ProvingGround
+
+/// The game with the park, whose pilot stands in for the mode's while the test runs.
+class ProvingGroundTest : public PlayTest {
+protected:
+    ProvingGroundTest();
+    ~ProvingGroundTest() override;
+
+    /// Through the home screen and the card, with the player standing on the spawn point.
+    Player& EnterPark();
+
+private:
+    Pilots::Maker replacedPilot;
+};

@@ -1,0 +1,69 @@
+// The commands that take a script into a mode and out again, and the pilot that plays it, on the park.
+#include "play/ProvingGround.h"
+#include "engine/base/EnumNames.h"
+#include "game/manager/Game.h"
+#include "game/manager/ModeFlow.h"
+#include "game/player/Player.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST_F(ProvingGroundTest, ThePilotWalksTheCourseToTheWinPanelTheSameWayEveryTime) {
+    std::vector<float> finishes;
+    for (int run = 0; run < 2; ++run) {
+        Enter(ProvingGround::kMode);
+        Do("autoplay win 120");
+        EXPECT_THAT(Controls(), Contains("WinPanel.NoThankButton"));
+        finishes.push_back(State()["time"].As<float>());
+        Restart();
+    }
+    EXPECT_EQ(finishes[0], finishes[1]);
+}
+
+TEST_F(ProvingGroundTest, ThePilotLosesOnATrap) {
+    Enter(ProvingGround::kMode);
+    Do("autoplay lose 30");
+    EXPECT_TRUE(PlayerState()["dead"].As<bool>());
+}
+
+TEST_F(ProvingGroundTest, EnterGoesThroughTheCardAndTheAdAndHomeComesBackFromInsideTheMode) {
+    Do("ads manual");
+    const ContentNode entered = Do("enter Skyvault");
+    EXPECT_THAT(entered["scenes"].AsList<std::string>(), Contains("ProvingGround"));
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "Skyvault");
+    EXPECT_THAT(Controls(), Contains("FloatingJoystick"));
+
+    Do("teleport 3 4 5");
+    EXPECT_TRUE(Near(PlayerPosition(), {3, 4, 5}, 0.05f));
+    Do("home");
+    const ContentNode home = State();
+    EXPECT_EQ(home["gameType"].As<std::string>(), "None");
+    EXPECT_THAT(home["scenes"].AsList<std::string>(), testing::Not(Contains("ProvingGround")));
+    EXPECT_FALSE(home["player"]["dead"].As<bool>());
+    EXPECT_THAT(Controls(), Contains("HomeItem.OnSelect:Skyvault"));
+
+    // Again, from a dead player with the settings already open.
+    Do("enter Skyvault");
+    Do("autoplay lose 30");
+    Do("key Escape");
+    Do("home");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+}
+
+TEST_F(ProvingGroundTest, ModesThatAreNotOfferedAndPilotsThatAreMissingFailClearly) {
+    for (int type = int(GameType::Skyvault); type <= int(GameType::BikeMaster); ++type) {
+        if (GameType(type) == ProvingGround::kMode || Modes::IsOffered(GameType(type))) continue;
+        const std::string name(EnumName(GameType(type)));
+        EXPECT_THAT(ErrorOf("enter " + name), HasSubstr(name + " is not offered yet"));
+        break;
+    }
+    EXPECT_THAT(ErrorOf("enter Nowhere"), HasSubstr("is not one of"));
+    EXPECT_THAT(ErrorOf("autoplay win 5"), HasSubstr("no mode is being played"));
+    Do("home");
+    EXPECT_THAT(Controls(), Contains("HomePanel.OnSetting"));
+}
+
+} // namespace

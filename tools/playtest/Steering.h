@@ -1,0 +1,85 @@
+// What pilots and the mode commands do with their hands: walk to a point with the stick, turn the camera by
+// a drag, jump, climb, ride, and tap controls, while closing the popups that interrupt. It reads the world to
+// decide, and runs the game frame by frame; nothing it does reaches past the input.
+//
+// Every call throws CommandError once its deadline has passed, with what it was doing; the calls that
+// move the player return false when the move failed (a fall, a wall), so that a pilot may try again.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+#include "game/Forward.h"
+
+class Ferry;
+class PilotRoute;
+class Playtest;
+struct RouteStep;
+
+class Steering {
+public:
+    /// Within `seconds` of game time from now.
+    Steering(Playtest& game, float seconds);
+
+    Playtest& Game() { return game; }
+    Player& Character() const;
+    /// Seconds until the deadline.
+    float TimeLeft() const;
+
+    // Time.
+    /// One frame, after which the popups that interrupt are closed.
+    void Frame();
+    void Wait(float seconds);
+    /// Runs frames until the condition holds; throws, naming `what`, if it does not within `seconds`.
+    void WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds);
+    /// Closes ad cards, the rating prompt and the other popups that come by themselves. True if it closed one.
+    bool CloseInterruptions();
+    /// Whether a full-screen ad or a popup that came by itself is up.
+    static bool IsInterrupted();
+
+    // Controls.
+    bool CanTap(const std::string& id) const;
+    void Tap(const std::string& id);
+    /// Waits until it can be tapped, then taps it.
+    void TapWhenReady(const std::string& id, float seconds);
+    /// Waits until some control whose id ends with `suffix` can be tapped, and gives its id.
+    std::string WaitForControlEnding(std::string_view suffix, float seconds);
+    /// The space key, which every mode's jump button shares.
+    void Jump();
+
+    // The camera.
+    /// Drags the camera area by that many degrees of yaw (to the right) and pitch (down).
+    void TurnCamera(float yaw, float pitch = 0);
+    /// Turns the camera until it looks roughly along the direction.
+    void LookAlong(Vec3 direction);
+
+    // The player. Each lets go of the stick before it returns.
+    /// Holds the stick so that the player runs along the world direction, whatever the camera's yaw. False
+    /// if there is no stick to hold, as once a round has ended.
+    bool Push(Vec3 direction);
+    void LetGo();
+    /// Runs until the feet are within `within` of the point, seen from above.
+    bool WalkTo(Vec3 point, float within = 0.4f);
+    /// Runs at the point and jumps from the edge so as to land on it.
+    bool JumpTo(Vec3 point);
+    /// From the foot of a ladder, climbs it and steps off at the top.
+    bool Climb(Vec3 foot, Vec3 top);
+    /// Waits at `boarding` for the ferry, rides it, and steps off at `landing`.
+    bool Ride(Ferry& ferry, Vec3 boarding, Vec3 landing);
+    /// One step of a level's route.
+    bool Take(const RouteStep& step);
+    /// The level's route from the step at `first` on; false at the first step that fails.
+    bool FollowRoute(const PilotRoute& route, std::size_t first = 0);
+    /// The index of the route step whose point is nearest the player's feet.
+    static std::size_t NearestStep(const PilotRoute& route, Vec3 feet);
+
+private:
+    void CheckDeadline(std::string_view doing) const;
+    bool IsGrounded() const;
+
+    Playtest& game;
+    double deadline;
+    int framesSinceClosing = 0;
+};
