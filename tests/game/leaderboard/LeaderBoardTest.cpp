@@ -286,3 +286,29 @@ TEST_F(LeaderBoard, BesideTheWinPanelThePlayerClimbsToItsNewRank) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LeaderBoard, AWonRoundsCupsLandOnTheBoardBesideTheWinPanel) {
+    Do("enter ToiletWar \n autoplay win 300");
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_TRUE(Panel().leaderboardPanel1->IsActiveSelf());
+    EXPECT_FALSE(Panel().leaderboardPanel2->IsActiveSelf());
+    EXPECT_THAT(Controls(), testing::Contains("LeaderBoardPanel.scrollRect"));
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("LeaderBoardPanel.Hide")));
+
+    // The cups fly in, and then the player's row climbs.
+    Do("wait 6");
+    EXPECT_EQ(Game::Profile().CupPoint, 15);
+    EXPECT_EQ(Prefs::GetInt("PlayerLeaderboardRank"), 900);
+    ASSERT_EQ(Panel().items.size(), 31u);
+    EXPECT_TRUE(Panel().items[21]->IsPlayer());
+    EXPECT_TRUE(Panel().items[21]->Object().IsActiveSelf());
+    EXPECT_FALSE(Panel().externalPlayerItem->Object().IsActiveSelf());
+    EXPECT_THAT(Texts(), testing::Contains("#900"));
+
+    Do("tap WinPanel.NoThankButton \n wait 1");
+    EXPECT_FALSE(Panel().IsVisible());
+}
+
+} // namespace
