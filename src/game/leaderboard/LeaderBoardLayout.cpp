@@ -52,7 +52,11 @@ LeaderBoardItem& FillItem(SceneObject& row) {
     gold.bottomColor = Palette::Gold;
     gold.radius = 18;
     gold.lip = 5;
-    AddHighlight(gold, Palette::Orange).radius = 22;
+    // Inside the row, where the list's edge cannot cut it off.
+    Image& frame = AddPlate(gold, Stretched(), Palette::Orange);
+    frame.hollow = true;
+    frame.outline = 5;
+    frame.radius = 18;
     Image& badge = AddCard(mine, At(Anchor::Left, {102, 1}, {48, 40}), Palette::Blue);
     badge.radius = 12;
     badge.lip = 3;
