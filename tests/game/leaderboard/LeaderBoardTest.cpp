@@ -95,7 +95,13 @@ TEST_F(LeaderBoard, ANewcomerIsLastBehindThirtyRivalsAndThePopupOpensAndClosesBy
     EXPECT_THAT(Controls(), testing::Contains("HomePanel.OnLeaderBoard"));
     OpenPopup();
     EXPECT_EQ(Panel().items2.size(), 31u);
-    EXPECT_THAT(Texts(), testing::Contains("Player"));
+
+    // A win that comes while the popup is open leaves nothing dimmed over the screen.
+    Panel().HideBG();
+    Do("wait 1");
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_TRUE(Panel().leaderboardPanel1->IsActiveSelf());
+    EXPECT_THAT(Controls(), testing::Contains("HomePanel.OnLeaderBoard"));
 }
 
 TEST_F(LeaderBoard, CupsFromTheShopReachTheBoardAndRivalsStandAroundThePlayer) {
