@@ -1,5 +1,4 @@
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
 #include "game/hub/ShopItem.h"
 #include "game/hub/ShopPanel.h"
 #include "game/hub/ShopPreview.h"
