@@ -130,7 +130,8 @@ TEST_F(LeaderBoard, CupsFromTheShopReachTheBoardAndRivalsStandAroundThePlayer) {
 
 TEST_F(LeaderBoard, WonCupsAreStoredUnderTheBoardsKeysAndOutliveARestart) {
     Boot();
-    Do("debug AddCup \n wait 3");
+    GameManager::Instance->AddCupFx(15);
+    Do("wait 3");
     EXPECT_EQ(Game::Profile().CupPoint, 15);
     EXPECT_EQ(Prefs::GetInt("LeaderboardInitialized"), 1);
     EXPECT_EQ(Prefs::GetInt("LeaderboardCount"), 31);
@@ -154,7 +155,7 @@ TEST_F(LeaderBoard, WonCupsAreStoredUnderTheBoardsKeysAndOutliveARestart) {
     EXPECT_EQ(Manager().leaderboardEntries[21], Manager().playerEntry);
 
     // Cups in the air when the game closes land before it does.
-    Do("debug AddCup");
+    GameManager::Instance->AddCupFx(15);
     Restart();
     EXPECT_EQ(Game::Profile().CupPoint, 30);
     EXPECT_EQ(Prefs::GetInt(Key(21, "Cups")), 30);
