@@ -5,6 +5,13 @@
 std::vector<BenchEntry> BenchEntries() {
     return {
         {.name = "yard", .start = StartYard, .frameBudget = 16.5},
+        // The lava rising, with every bot out and running.
+        {.name = "LavaMode",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter LavaMode");
+                 game.Run("wait 14");
+             }},
         // A few seconds after the go sign, when every boss and bot is out and the first fights are on.
         {.name = "ToiletWar",
          .enter =
