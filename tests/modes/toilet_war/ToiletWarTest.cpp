@@ -299,6 +299,9 @@ TEST_F(ToiletWar, TheFirstHealIsFreeAndLaterOnesAreForAnAd) {
     Do("wait 4");
     EXPECT_EQ(player.playerConfig.hp, full);
     EXPECT_FALSE(boxes[1]->Object().IsActiveSelf());
+    // The heal's sparkle goes back to its pool once it has played.
+    Do("wait 2");
+    EXPECT_EQ(FastPoolManager::GetPool(Game::Pool().twEffctHit, false)->Cached(), 2);
 }
 
 TEST_F(ToiletWar, AMissileHurtsItsTargetAndBurstsInTheAirWhenTheTargetIsDead) {
@@ -326,6 +329,24 @@ TEST_F(ToiletWar, AMissileHurtsItsTargetAndBurstsInTheAirWhenTheTargetIsDead) {
     EXPECT_FALSE(late.Object().IsActiveSelf());
     EXPECT_EQ(other.Hp, 6);
     EXPECT_EQ(round.GetZombieLive(), int(bosses.size()) - 1);
+}
+
+TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
+    ToiletWarController& round = Enter();
+    for (const Ref<SceneObject>& bot : round.listBot) {
+        bot->Get<TWBotOnlineController>().GetDamageable().TakeDamage(100, nullptr, false);
+    }
+    TwBossToiletController* melee = nullptr;
+    for (TwBossToiletController* boss : LiveBosses()) {
+        if (boss->attackType == ToiletAttackType::Attack) melee = boss;
+    }
+    ASSERT_TRUE(melee);
+    Player& player = Game::Player();
+    player.PlaceAt(melee->Position() + Vec3{1, 0, 0}, 0);
+    ASSERT_TRUE(Running().WaitUntil([&] { return melee->behaviour->GetCurrentState() == AiState::Attack; }, 5));
+    // Still within its sight, but far beyond a blow.
+    player.PlaceAt(melee->Position() + Vec3{6, 0, 0}, 0);
+    EXPECT_TRUE(Running().WaitUntil([&] { return melee->behaviour->GetCurrentState() == AiState::Move; }, 4));
 }
 
 TEST_F(ToiletWar, TheArenaFollowsTheStoredLevelInTurn) {
