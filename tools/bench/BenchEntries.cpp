@@ -12,7 +12,6 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter Skyvault");
                  game.Run("wait 4");
              }},
-        // Just after the go sign, when every boss and bot is out and the first fights begin.
         // The lava rising, with every bot out and running.
         {.name = "LavaMode",
          .enter =
@@ -20,11 +19,12 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter LavaMode");
                  game.Run("wait 14");
              }},
+        // A few seconds after the go sign, when every boss and bot is out and the first fights are on.
         {.name = "ToiletWar",
          .enter =
              [](Playtest& game) {
                  game.Run("enter ToiletWar");
-                 game.Run("wait 3.5");
+                 game.Run("wait 6");
              }},
     };
 }
