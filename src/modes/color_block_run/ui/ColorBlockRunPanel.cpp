@@ -13,34 +13,6 @@
 #include "game/ui/BtnBooster.h"
 #include "modes/color_block_run/ColorBlockData.h"
 
-namespace {
-
-PlayerJetpack* Jetpack() {
-    Player* player = Game::FindPlayer();
-    return player ? player->playerJetpack.Get() : nullptr;
-}
-
-} // namespace
-
-void BtnJetpackUp::OnPointerDown(const PointerEventData&) {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveUpHoldStart();
-}
-void BtnJetpackUp::OnPointerUp(const PointerEventData&) {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveUpHoldEnd();
-}
-void BtnJetpackUp::OnDisable() {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveUpHoldEnd();
-}
-void BtnJetpackDown::OnPointerDown(const PointerEventData&) {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveDownHoldStart();
-}
-void BtnJetpackDown::OnPointerUp(const PointerEventData&) {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveDownHoldEnd();
-}
-void BtnJetpackDown::OnDisable() {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveDownHoldEnd();
-}
-
 void ColorBlockRunPanel::OnEnable() {
     EventManager& events = EventManager::Instance();
     events.AddListener(*this, &ColorBlockRunPanel::DoneSpawnBlockCallback);

@@ -11,6 +11,7 @@
 #include "game/data/GameEnums.h"
 #include "game/events/GameEvents.h"
 #include "game/ui/InGameBase.h"
+#include "game/ui/JetpackButtons.h"
 
 class Image;
 class Text;
@@ -20,20 +21,6 @@ struct ColorDropInfo;
 
 /// The record of the level that a round plays, of either variant, or none.
 using ColorBlockLevelRecord = std::variant<std::monostate, const ColorBlockLevelInfo*, const ColorDropInfo*>;
-
-/// Held, it lifts the jetpack.
-class BtnJetpackUp final : public Component, public PointerHandler {
-    void OnPointerDown(const PointerEventData&) override;
-    void OnPointerUp(const PointerEventData&) override;
-    void OnDisable() override;
-};
-
-/// Held, it lowers it.
-class BtnJetpackDown final : public Component, public PointerHandler {
-    void OnPointerDown(const PointerEventData&) override;
-    void OnPointerUp(const PointerEventData&) override;
-    void OnDisable() override;
-};
 
 class ColorBlockRunPanel final : public InGameBase {
 public:
