@@ -70,7 +70,7 @@ void ColorRun(SceneObject& root) {
     round.posStartBlock = root.AddChild("PosStartBlock", {0, top, ColorBlockRunMapControllerRefactor::kStartDepth});
 
     // The start deck, from z -10 to the first row's near edge.
-    SceneObject& start = Platform(root, {.at = {0, top, -3.6f}, .size = {22, 1, 13}, .color = kDeck});
+    SceneObject& start = Ground(root, {.at = {0, top, -3.6f}, .size = {22, 1, 13}, .color = kDeck});
     round.groundStart = start;
     for (const float side : {-1.0f, 1.0f}) {
         Wall(root, {.at = {side * 11.3f, top, -3.6f}, .size = {0.6f, 1.2f, 13}, .color = kRail});
@@ -87,7 +87,7 @@ void ColorRun(SceneObject& root) {
     // The finish deck; the round moves it to the far end of the track.
     SceneObject& end = root.AddChild("GroundEnd", {0, top, 60});
     round.groundEnd = end;
-    Platform(end, {.at = {0, 0, 6.5f}, .size = {22, 1, 13}, .color = kDeck});
+    Ground(end, {.at = {0, 0, 6.5f}, .size = {22, 1, 13}, .color = kDeck});
     Goal(end, {0, 0, 6}, 0, 12);
     for (const float x : {-4.0f, 0.0f, 4.0f})
         round.pointPathEnd.emplace_back(end.AddChild("PointPathEnd", {x, 0.1f, 6}));
