@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
@@ -54,7 +56,23 @@ TEST_F(ColorBlockRunGame, ALossIsRetriedIntoANewGame) {
     Do("tap LosePanel.RetryButton");
     WaitForCountdown();
     EXPECT_FALSE(Game::Player().isDie);
+    // The new grid holds each tile once, though many fell and came back before.
+    std::set<const Block*> tiles;
+    for (const Ref<Block>& tile : ColorBlockRunMapControllerRefactor::Instance->blockList) tiles.insert(tile.Get());
+    EXPECT_EQ(tiles.size(), ColorBlockRunMapControllerRefactor::Instance->blockList.size());
     Do("autoplay win 240");
+}
+
+TEST(ColorDropRules, ARoundsSafeTilesAreNewAndDistinct) {
+    const std::vector<int> previous{0, 3, 5};
+    for (int round = 0; round < 50; ++round) {
+        const std::vector<int> picks = MapColorController::GetListBlockFixUnduplicated(3, 8, previous);
+        ASSERT_EQ(picks.size(), 3u);
+        EXPECT_EQ(std::set<int>(picks.begin(), picks.end()).size(), 3u);
+        for (const int pick : picks) EXPECT_THAT(previous, testing::Not(testing::Contains(pick)));
+    }
+    // Asked for more than there are, it gives what it can rather than never ending.
+    EXPECT_EQ(MapColorController::GetListBlockFixUnduplicated(6, 8, previous).size(), 5u);
 }
 
 TEST_F(ColorBlockRunGame, GoingHomeInTheStartSequenceStopsTheClockAndFreesTheStick) {
