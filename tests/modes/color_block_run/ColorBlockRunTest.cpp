@@ -75,15 +75,17 @@ TEST(ColorDropRules, ARoundsSafeTilesAreNewAndDistinct) {
     EXPECT_EQ(MapColorController::GetListBlockFixUnduplicated(6, 8, previous).size(), 5u);
 }
 
-TEST_F(ColorBlockRunGame, GoingHomeInTheStartSequenceStopsTheClockAndFreesTheStick) {
-    Enter(GameType::ColorRun);
-    Do("wait 1.5");
-    EXPECT_FALSE(Game::Player().playerMove->useJoystick);
-    GoHome();
-    Do("wait 8");
-    EXPECT_FALSE(Hud().isCountdownRunning);
-    EXPECT_TRUE(Game::Player().playerMove->useJoystick);
-    EXPECT_FALSE(Hud().IsVisible());
+TEST_F(ColorBlockRunGame, GoingHomeInTheStartSequenceOrACountdownStopsTheClockAndFreesTheStick) {
+    // Into the ready sign, and into the first countdown.
+    for (const char* wait : {"wait 1.5", "wait 7"}) {
+        Enter(GameType::ColorRun);
+        Do(wait);
+        GoHome();
+        Do("wait 8");
+        EXPECT_FALSE(Hud().isCountdownRunning) << wait;
+        EXPECT_TRUE(Game::Player().playerMove->useJoystick) << wait;
+        EXPECT_FALSE(Hud().IsVisible()) << wait;
+    }
 }
 
 TEST_F(ColorBlockRunGame, TracksOfOneToFourLanesStartAboutTheMiddle) {
