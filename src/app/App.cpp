@@ -5,6 +5,7 @@
 #include "game/data/SceneIndex.h"
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
+#include "modes/hide_and_seek/HideAndSeekFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
 
 void StartGame() {
@@ -12,5 +13,6 @@ void StartGame() {
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
+    Modes::Register(GameType::HideAndSeek, MakeHideAndSeekFlow());
     Scenes::Load(SceneIndex::Boot);
 }
