@@ -227,3 +227,61 @@ TEST_F(HideAndSeek, QuittingStartsNoSceneLoad) {
 }
 
 } // namespace
+
+namespace {
+
+/// The pilot on a chosen map and side, and the whole way from the card and back.
+class HideAndSeekPlay : public HideAndSeek {
+protected:
+    /// While the roulette turns: the round is played on that map instead.
+    static void ChooseMap(MapType map) {
+        HASMapSetUp& round = Round();
+        round.ActiveFalseMap();
+        round.listMap[std::size_t(map)]->SetActive(true);
+        round.mapType = map;
+        round.GetAllPosMove();
+        round.GetAllPosSpawnHidder();
+        round.GetAllPosSpawnSeeker();
+        Disguise().GetModelChildren(int(map));
+    }
+    void PlayToWin(MapType map, HASPlayerType role) {
+        Do("wait 3\ntap HomeItem.OnSelect:HideAndSeek\nwait 1");
+        ChooseMap(map);
+        EXPECT_TRUE(Running().WaitUntil([] { return Roulette().btnChangeSide->IsActiveSelf(); }, 12));
+        Roulette().imgSeeker->SetActive(role == HASPlayerType::seeker);
+        Roulette().imgHider->SetActive(role != HASPlayerType::seeker);
+        Do("autoplay win 300");
+        EXPECT_EQ(Disguise().playerType, role) << EnumName(map) << " " << EnumName(role);
+        EXPECT_THAT(Controls(), Contains("WinPanel.NoThankButton"));
+    }
+};
+
+TEST_F(HideAndSeekPlay, ThePilotWinsOnEveryMapOnEitherSide) {
+    for (const MapType map : {MapType::map1, MapType::map2, MapType::map3}) {
+        for (const HASPlayerType role : {HASPlayerType::seeker, HASPlayerType::hidder}) {
+            PlayToWin(map, role);
+            Do("home");
+        }
+    }
+}
+
+TEST_F(HideAndSeekPlay, FromTheCardThroughAWinAndItsRewardToTheNextRoundAndHome) {
+    Do("enter HideAndSeek\nautoplay win 300\ntap WinPanel.NoThankButton\nwait 4");
+    EXPECT_EQ(State()["gold"].As<int>(), 100);
+    EXPECT_THAT(State()["scenes"].AsList<std::string>(), testing::ElementsAre("Hub", "HideAndSeek"));
+    EXPECT_TRUE(Roulette().isOn);
+    EXPECT_EQ(Disguise().playerType, HASPlayerType::none);
+    Do("home");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    EXPECT_TRUE(Disguise().modelPlayer->IsActiveSelf());
+}
+
+TEST_F(HideAndSeekPlay, FromALossBackIntoPlay) {
+    Do("enter HideAndSeek\nautoplay lose 300\ntap LosePanel.RetryButton");
+    EXPECT_TRUE(Running().WaitUntil(
+        [] { return HideAndSeekController::Instance && Round().hideAndSeekState == HideAndSeekState::Wait; }, 20));
+    EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_NE(Disguise().playerType, HASPlayerType::none);
+}
+
+} // namespace
