@@ -56,7 +56,7 @@ TEST_F(PlayerMovesTest, RunsWhereTheStickPointsAsTheCameraSeesItAndTheCameraFoll
     StandAt(kOpenSky);
     Do("stick 0 1");
     Do("wait 1");
-    EXPECT_TRUE(Near(player.Position(), kOpenSky + Vec3{0, 0, Tuning().speed}, 0.4f));
+    EXPECT_TRUE(Near(player.Position(), kOpenSky + Vec3{0, 0, Tuning().speed}, 0.15f));
     EXPECT_TRUE(player.playerAnimator->Animator().GetBool(AnimatorParameters::IS_MOVE));
     EXPECT_EQ(player.playerAnimator->Animator().CurrentState(), "Run");
 
@@ -102,6 +102,19 @@ TEST_F(PlayerMovesTest, StepsUpAKerbWithoutAJump) {
     EXPECT_LT(highest, kKerb.y + 0.45f);
     EXPECT_GT(player.Position().z, kKerb.z + 0.5f);
     EXPECT_FALSE(player.isJump);
+}
+
+TEST_F(PlayerMovesTest, StandsStillOnASlopeAndRunsUpItAtItsSpeed) {
+    StandAt(kSlope + Vec3{0, 1, 2});
+    const Vec3 standing = player.Position();
+    Do("wait 2");
+    EXPECT_TRUE(Near(player.Position(), standing, 0.02f));
+    Do("stick 0 1");
+    Do("wait 0.2");
+    Do("stick 0 0");
+    const Vec3 climbed = player.Position() - standing;
+    EXPECT_GT(climbed.z, 0.8f * Tuning().speed * 0.2f);
+    EXPECT_NEAR(climbed.y, climbed.z / 2, 0.15f) << "along the slope";
 }
 
 TEST_F(PlayerMovesTest, ClimbsALadderHangsStillWhenLetGoAndStepsOffAtTheTop) {
@@ -206,7 +219,7 @@ TEST_F(PlayerMovesTest, LavaSlowsOnlyWhileTouchedAndTwoPoolsDrainAsOne) {
     ASSERT_GT(player.Position().z, kLavaBeside.z + 3);
     const float free = runSpeed();
     EXPECT_NEAR(slowed / free, 1 - player.playerHealth->_percentSpeedSlow / 100, 0.02f);
-    EXPECT_NEAR(free, speed, 0.5f) << "the floor's grip takes a little of it";
+    EXPECT_NEAR(free, speed, 0.2f);
     Do("stick 0 0");
     EXPECT_EQ(Tuning().speed, speed);
 

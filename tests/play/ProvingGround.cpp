@@ -94,6 +94,7 @@ void AddTestSpots(SceneObject& root) {
     Lava(root, {.at = kLava + kUp * 0.03f, .size = {6, 1, 6}});
     Lava(root, {.at = kLavaBeside + kUp * 0.03f, .size = {6, 1, 6}});
     Kerb(root, {.at = kKerb, .size = {4, 0.3f, 2}, .color = Paint::Sand});
+    Ramp(root, {.at = kSlope, .size = {4, 2, 4}, .color = Paint::Sand});
     Ladder(root, {.at = kLadderFoot, .height = kLadderHeight});
     Wall(root, {.at = kLadderFoot + Vec3{0, 0, 0.12f + 1.5f}, .size = {4, kLadderHeight, 3}, .color = Paint::Brick});
     Zone(root, Tag::Trap, {.at = kTrap, .size = {3, 1, 3}, .color = Paint::Danger});
@@ -137,7 +138,7 @@ void ProvingGround::Build(SceneObject& root) {
 
     AddTestSpots(root);
     Dressing(root);
-    BakeNavigation(root);
+    BakeNavigation(root, {.cellSize = 0.3f});
 }
 
 void ProvingGround::Start() {

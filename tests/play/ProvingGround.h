@@ -21,6 +21,8 @@ inline const Vec3 kLava{-14, 0, 8};
 inline const Vec3 kLavaBeside{-14, 0, 14};
 /// A kerb 0.3 high, its front edge here, facing +z.
 inline const Vec3 kKerb{-14, 0, -8};
+/// A slope that rises 2 m over 4 m along +z, from its foot here.
+inline const Vec3 kSlope{-14, 0, 24};
 /// A wall with a ladder 4 high, its foot here, facing +z.
 inline const Vec3 kLadderFoot{14, 0, -8};
 inline constexpr float kLadderHeight = 4;

@@ -1,9 +1,11 @@
 // The commands that take a script into a mode and out again, and the pilot that plays it, on the park.
 #include "play/ProvingGround.h"
 #include "engine/base/EnumNames.h"
+#include "engine/render/Camera.h"
 #include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
 #include "game/player/Player.h"
+#include "playtest/Steering.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -16,7 +18,8 @@ TEST_F(ProvingGroundTest, ThePilotWalksTheCourseToTheWinPanelTheSameWayEveryTime
     for (int run = 0; run < 2; ++run) {
         Enter(ProvingGround::kMode);
         Do("autoplay win 120");
-        EXPECT_THAT(Controls(), Contains("WinPanel.NoThankButton"));
+        WaitForControl("WinPanel.NoThankButton", 0);
+        EXPECT_TRUE(WaitForText("YOU WIN!", 0));
         finishes.push_back(State()["time"].As<float>());
         Restart();
     }
@@ -45,15 +48,41 @@ TEST_F(ProvingGroundTest, EnterGoesThroughTheCardAndTheAdAndHomeComesBackFromIns
     EXPECT_FALSE(home["player"]["dead"].As<bool>());
     EXPECT_THAT(Controls(), Contains("HomeItem.OnSelect:Skyvault"));
 
-    // Again, from a dead player with the settings already open.
+    // From the win panel, without the gold; and from a dead player with the settings already open.
+    Do("enter Skyvault");
+    Do("autoplay win 120");
+    GoHome();
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    EXPECT_EQ(State()["gold"].As<int>(), 0);
     Do("enter Skyvault");
     Do("autoplay lose 30");
     Do("key Escape");
     Do("home");
     EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+
+    // Entering from inside a mode goes home first, and comes back in by the card.
+    Do("enter Skyvault");
+    Do("teleport 3 4 5");
+    Do("enter Skyvault");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "Skyvault");
+    EXPECT_GT(Distance(PlayerPosition(), {3, 4, 5}), 2);
+}
+
+TEST_F(ProvingGroundTest, SteeringTurnsTheCameraAndRunsWhereItIsToldWhateverTheCameraDoes) {
+    Enter(ProvingGround::kMode);
+    Steering steer(Running(), 30);
+    const Vec3 east{1, 0, 0};
+    steer.LookAlong(east);
+    EXPECT_GT(glm::dot(Normalized(Flat(Camera::Main()->Object().Forward())), east), 0.95f);
+    steer.TurnCamera(-130);
+    const Vec3 target = ProvingGround::kOpenSky;
+    EXPECT_TRUE(steer.WalkTo(target));
+    EXPECT_LT(Length(Flat(PlayerPosition() - target)), 0.5f);
 }
 
 TEST_F(ProvingGroundTest, ModesThatAreNotOfferedAndPilotsThatAreMissingFailClearly) {
+    // The modes are offered once the game has started.
+    Running();
     for (int type = int(GameType::Skyvault); type <= int(GameType::BikeMaster); ++type) {
         if (GameType(type) == ProvingGround::kMode || Modes::IsOffered(GameType(type))) continue;
         const std::string name(EnumName(GameType(type)));

@@ -57,11 +57,12 @@ bool IsSettingsButton(std::string_view id) {
     return id.ends_with("OnSetting") || id.ends_with("OpenSetting") || id.ends_with(".SettingButton");
 }
 
-/// Settings, then home; whatever covers the settings button is closed first.
+/// A home button if there is one; else settings, then home, closing first whatever covers the settings button.
 void GoHome(Steering& steer) {
     for (int step = 0; step < kMostHomeSteps && !AtHome(); ++step) {
-        if (steer.CanTap("SettingPanel.OnHome")) {
-            steer.Tap("SettingPanel.OnHome");
+        // The settings' home button, or one of an end panel's that goes straight home.
+        if (const auto home = FindControl([](std::string_view id) { return id.ends_with(".OnHome"); })) {
+            steer.Tap(*home);
             steer.WaitFor([] { return Game::Type() == GameType::None && !Scenes::IsBusy(); }, "the mode did not end",
                           kTripSeconds);
         } else if (const auto settings = FindControl(IsSettingsButton); settings && Game::Type() != GameType::None) {

@@ -43,6 +43,8 @@ constexpr float kFacingSlack = 10;
 
 Steering::Steering(Playtest& game, float seconds) : game(game), deadline(Time::Now(Clock::Device) + seconds) {}
 
+RandomGenerator& Steering::Dice() { return game.Dice(); }
+
 Player& Steering::Character() const { return Game::Player(); }
 
 float Steering::TimeLeft() const { return float(deadline - Time::Now(Clock::Device)); }

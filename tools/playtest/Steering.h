@@ -14,6 +14,7 @@
 #include "game/Forward.h"
 
 class Ferry;
+class RandomGenerator;
 class PilotRoute;
 class Playtest;
 struct RouteStep;
@@ -24,6 +25,8 @@ public:
     Steering(Playtest& game, float seconds);
 
     Playtest& Game() { return game; }
+    /// For a pilot's own choices: seeded by the run's seed, and apart from the game's draws.
+    RandomGenerator& Dice();
     Player& Character() const;
     /// Seconds until the deadline.
     float TimeLeft() const;

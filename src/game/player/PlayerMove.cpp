@@ -11,6 +11,9 @@ constexpr float kGroundCheckPause = 0.1f;
 constexpr float kStairFootHeight = 0.1f;
 constexpr float kBalloonJumpFactor = 2.5f;
 constexpr float kShelfJumpFactor = 3.5f;
+/// Of the feet on the floor while standing, so that the player stays put on a slope. While running the
+/// grip is let go, or it would take a share of every step's speed.
+constexpr float kStandingGrip = 0.6f;
 } // namespace
 
 void PlayerMove::OnTickableUpdated(float) {
@@ -25,6 +28,8 @@ void PlayerMove::OnTickableUpdated(float) {
     }
     sfxstep->SetActive(player->isMove && useJoystick && !player->isCannotMove && AudioManager::Instance->IsSfxOn());
     sfxfly->SetActive(player->isFlying);
+    const bool runs = player->isMove && useJoystick && !player->isCannotMove && !player->isDie;
+    if (const float grip = runs ? 0 : kStandingGrip; collider->Friction() != grip) collider->SetFriction(grip);
 }
 
 void PlayerMove::CheckGround() {

@@ -1,6 +1,7 @@
 #include "game/scenery/Ferry.h"
 
 #include "engine/base/Time.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Ease.h"
@@ -47,6 +48,7 @@ Ferry& AddFerry(SceneObject& parent, const FerrySpot& spot) {
     SceneObject& object = parent.AddChild("Ferry", spot.from).SetLayer(Layer::Default).SetTag(Tag::Ground);
     const Vec3 middle = kDown * (spot.size.y / 2);
     object.Add<BoxCollider>(spot.size, middle);
+    object.Add<NavIgnore>();
     AddShape(object, {.kind = ShapeKind::Bevel, .position = middle, .size = spot.size, .color = spot.color});
     AddShape(object, {.kind = ShapeKind::Box,
                       .position = kDown * (spot.size.y + 0.05f),

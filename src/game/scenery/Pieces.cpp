@@ -1,6 +1,5 @@
 #include "game/scenery/Pieces.h"
 
-#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +24,10 @@ constexpr float kArchHeight = 3.6f;
 
 SceneObject& Piece(SceneObject& parent, std::string name, Vec3 at, float yaw, int layer) {
     return parent.AddChild(std::move(name), at).SetLocalEuler({0, yaw, 0}).SetLayer(layer);
+}
+
+bool IsDeadly(std::string_view tag) {
+    return tag == Tag::Trap || tag == Tag::TrapTele || tag == Tag::GroundDie || tag == Tag::Kill;
 }
 
 MeshRenderer& Show(SceneObject& piece, Shape shape, MaterialPtr material = nullptr) {
@@ -109,7 +112,12 @@ SceneObject& Zone(SceneObject& parent, std::string_view tag, const Block& block,
     SceneObject& zone =
         Piece(parent, std::string(tag) + "Zone", block.at, block.yaw, Layer::Ignore_Raycast).SetTag(tag);
     zone.Add<BoxCollider>(block.size, kUp * (block.size.y / 2)).SetTrigger();
-    zone.Add<NavIgnore>();
+    // Bots walk round what would kill them, and through the rest.
+    if (IsDeadly(tag)) {
+        zone.Add<NavObstacle>();
+    } else {
+        zone.Add<NavIgnore>();
+    }
     if (look == ZoneLook::Pad) {
         Show(zone, {.position = kUp * (kPadHeight / 2),
                     .size = {block.size.x, kPadHeight, block.size.z},
@@ -202,4 +210,4 @@ SceneObject& Prop(SceneObject& parent, std::string_view model, Vec3 at, float ya
     return prop;
 }
 
-void BakeNavigation(SceneObject& root) { root.Add<NavMeshSurface>(); }
+void BakeNavigation(SceneObject& root, const NavBakeSettings& settings) { root.Add<NavMeshSurface>(settings); }

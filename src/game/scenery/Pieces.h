@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "game/ui/UiStyle.h"
 
 class SceneObject;
@@ -71,7 +72,7 @@ enum class ZoneLook : std::uint8_t {
     Glow,
 };
 /// A trigger with a tag, its floor's middle at `at`: "Trap", "TrapTele", "GroundDie", "Destination",
-/// "Checkpoint", or a mode's own.
+/// "Checkpoint", or a mode's own. Bots' paths keep out of those that kill.
 SceneObject& Zone(SceneObject& parent, std::string_view tag, const Block& block, ZoneLook look = ZoneLook::Pad);
 /// A solid, glowing pool tagged "Lava", its top at `at`: it burns whoever stands in it.
 SceneObject& Lava(SceneObject& parent, const Block& block);
@@ -91,5 +92,6 @@ SceneObject& KillFloor(SceneObject& parent, Vec3 at, Vec2 size);
 SceneObject& Dress(SceneObject& parent, std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
 /// The same, but solid: a box round the model stops walkers and the camera.
 SceneObject& Prop(SceneObject& parent, std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
-/// A navigation mesh over the level's solid pieces, for bots to walk on.
-void BakeNavigation(SceneObject& root);
+/// A navigation mesh over the level's solid, unmoving pieces, for bots to walk on. Choose a coarser cell for
+/// a level much larger than 100 m by 100 m.
+void BakeNavigation(SceneObject& root, const NavBakeSettings& settings = {});

@@ -49,29 +49,52 @@ Placement Clear(const Box2& popup, const Box2& ad, Vec2 screen, float gap) {
 
 } // namespace
 
-void AdClearance::OnCreate() {
-    restPosition = Object().Get<Rect>().AnchoredPosition();
-    restScale = Object().LocalScale();
+AdClearance::Part AdClearance::RestOf(SceneObject& object) {
+    return {object.Get<Rect>(), object.Get<Rect>().AnchoredPosition(), object.LocalScale(),
+            object.FindInParents<Canvas>()};
 }
 
-void AdClearance::OnLateUpdate() {
-    Rect& rect = Object().Get<Rect>();
-    rect.SetAnchoredPosition(restPosition);
-    Object().SetLocalScale(restScale);
-    const Rect* parent = rect.Parent();
-    if (!parent) return;
+bool AdClearance::IsDrawn(const Part& part) {
+    return part.rect->Object().IsActive() && (!part.canvas || part.canvas->IsEnabled());
+}
 
+void AdClearance::KeepWith(SceneObject& companion) { parts.push_back(RestOf(companion)); }
+
+void AdClearance::OnCreate() { parts.insert(parts.begin(), RestOf(Object())); }
+
+void AdClearance::OnLateUpdate() {
+    std::vector<const Part*> drawn;
+    for (const Part& part : parts) {
+        part.rect->SetAnchoredPosition(part.position);
+        part.rect->Object().SetLocalScale(part.scale);
+        if (part.rect->Parent() && IsDrawn(part)) drawn.push_back(&part);
+    }
+    // A popup that is not drawn can wait until it is.
+    if (drawn.empty() || drawn.front() != &parts.front()) return;
+
+    Box2 all = drawn.front()->rect->PixelBounds();
+    for (const Part* part : drawn) {
+        const Box2 bounds = part->rect->PixelBounds();
+        all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
+    }
     const float gap = kGap * Canvas::PixelsPerUnit();
     Placement placement;
     for (const AdsType type : {AdsType::MREC, AdsType::Banner}) {
         const std::optional<Box2> ad = Services::Ads().InlineBounds(type);
-        const Box2 popup = Moved(rect.PixelBounds(), placement.shift);
-        if (!ad || !Overlap(popup, Box2{ad->min - gap, ad->max + gap})) continue;
-        const Placement more = Clear(popup, *ad, Screen::Size(), gap);
+        const Box2 moved = Moved(all, placement.shift);
+        if (!ad || !Overlap(moved, Box2{ad->min - gap, ad->max + gap})) continue;
+        const Placement more = Clear(moved, *ad, Screen::Size(), gap);
         placement = {placement.shift + more.shift, placement.scale * more.scale};
     }
     if (placement.shift == Vec2{} && placement.scale == 1) return;
-    const Vec2 origin = rect.PixelBounds().Center();
-    rect.SetAnchoredPosition(restPosition + parent->FromPixels(origin + placement.shift) - parent->FromPixels(origin));
-    Object().SetLocalScale(restScale * placement.scale);
+
+    // Each part keeps its place within the whole, which moves and shrinks about its centre.
+    const Vec2 centre = all.Center();
+    for (const Part* part : drawn) {
+        const Vec2 from = part->rect->PixelBounds().Center();
+        const Vec2 to = centre + (from - centre) * placement.scale + placement.shift;
+        const Rect& parent = *part->rect->Parent();
+        part->rect->SetAnchoredPosition(part->position + parent.FromPixels(to) - parent.FromPixels(from));
+        part->rect->Object().SetLocalScale(part->scale * placement.scale);
+    }
 }

@@ -1,14 +1,33 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+
+class Canvas;
+class Rect;
 
 /// Keeps a banner or a medium rectangle off a popup: it moves the popup aside by the least that clears
 /// the ad, and shrinks it when no side has room. It goes back to its place when the ad goes.
 class AdClearance final : public Component {
+public:
+    /// Moves `companion`, which stands beside the popup, along with it whenever it is shown.
+    void KeepWith(SceneObject& companion);
+
 private:
+    struct Part {
+        Ref<Rect> rect;
+        Vec2 position;
+        Vec3 scale;
+        /// The one that draws it.
+        Ref<Canvas> canvas;
+    };
+
     void OnCreate() override;
     void OnLateUpdate() override;
+    static Part RestOf(SceneObject& object);
+    static bool IsDrawn(const Part& part);
 
-    Vec2 restPosition;
-    Vec3 restScale;
+    /// The popup first.
+    std::vector<Part> parts;
 };

@@ -21,6 +21,8 @@ TEST_F(HomeScreenTest, AFirstLaunchShowsTheCardsWithThePlayerOnItsIslandAndTheTu
     EXPECT_FALSE(player["dead"].As<bool>());
     EXPECT_TRUE(FollowPlayer::Instance);
     EXPECT_THAT(Controls(), Contains(kCard));
+    // Gold, and a rank that no leaderboard has stored yet.
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"0", "#1000"}));
 
     const AudioManager& audio = *AudioManager::Instance;
     EXPECT_TRUE(audio.IsSfxOn());

@@ -18,6 +18,7 @@ TEST_F(RewardFlyTest, OverlappingFlightsEachPayOnceWhenTheyLand) {
     EXPECT_EQ(Gold(), 0);
     Do("wait 4");
     EXPECT_EQ(Gold(), 70);
+    EXPECT_THAT(Texts(), testing::Contains("70"));
 
     // Stopped time does not hold the coins up.
     Time::SetScale(0);

@@ -56,6 +56,27 @@ TEST_F(RoundPanelsTest, TheEndPanelsOpenOnlyWhileAModeRuns) {
     EXPECT_EQ(Gold(), 100);
 }
 
+TEST_F(RoundPanelsTest, ALossOffersARetryOrTheWayHome) {
+    Enter();
+    const Ref<PracticeController> firstRun = PracticeController::Instance;
+    Game::Player().Die(PopupType::None);
+    Game::Ui().LosePanel->SetInfo(GameType::HideAndSeek);
+    Do("until LosePanel.RetryButton 4");
+    EXPECT_THAT(Controls(), Not(Contains("LosePanel.SkipButton")));
+    Do("tap LosePanel.RetryButton \n wait 2");
+    EXPECT_THAT(Controls(), Not(Contains("LosePanel.RetryButton")));
+    EXPECT_FALSE(firstRun);
+    ASSERT_TRUE(PracticeController::Instance);
+    EXPECT_FALSE(State()["player"]["dead"].As<bool>());
+
+    Game::Player().Die(PopupType::None);
+    Game::Ui().LosePanel->SetInfo(GameType::HideAndSeek);
+    Do("until LosePanel.SettingButton 4 \n tap LosePanel.SettingButton \n wait 3");
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    EXPECT_FALSE(State()["player"]["dead"].As<bool>());
+    EXPECT_THAT(Controls(), Contains(kCard));
+}
+
 TEST_F(RoundPanelsTest, AReviveAdThatGivesNoRewardBringsTheOfferBack) {
     Enter();
     Game::Ui().RevivePanel->SetInfo(GameType::HideAndSeek);

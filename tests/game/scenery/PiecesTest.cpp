@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -52,6 +53,27 @@ TEST_F(PiecesTest, WhoeverFallsIsCaughtAndPutBackOnTheSpawnPointUnlessTheModeSay
     Drop({20, 0, 20}).Object().SetName("Second");
     Run(2);
     EXPECT_THAT(fallen, testing::ElementsAre("Second"));
+}
+
+TEST_F(PiecesTest, BotsWalkUpStairsAndKeepOffTrapsAndFerries) {
+    Ground(root, {.size = {30, 1, 30}});
+    Stairs(root, {.at = {-6, 0, 0}, .size = {4, 1.2f, 3}}, 4);
+    Platform(root, {.at = {-6, 1.2f, 5}, .size = {4, 1, 4}});
+    Zone(root, Tag::Trap, {.at = {6, 0, 0}, .size = {6, 1, 6}});
+    AddFerry(root, {.from = {6, 3, 10}, .to = {6, 3, 12}});
+    BakeNavigation(root);
+    auto& agent = SceneObject::Create("Bot").SetPosition({-6, 0, -6}).Add<NavAgent>();
+    agent.speed = 4;
+    agent.SetDestination({-6, 1.2f, 5});
+    ASSERT_TRUE(RunUntil([&] { return agent.RemainingDistance() <= agent.stoppingDistance; }, 8));
+    EXPECT_TRUE(Near(agent.Position(), {-6, 1.2f, 5}, 0.2f));
+
+    agent.SetDestination({6, 0, 0});
+    Run(5);
+    EXPECT_GT(Distance(agent.Position(), {6, 0, 0}), 2.5f) << "the trap is in the way of nothing";
+    agent.SetDestination({6, 3, 10});
+    Run(1);
+    EXPECT_LT(agent.Position().y, 2) << "nobody walks onto the ferry's first place";
 }
 
 } // namespace

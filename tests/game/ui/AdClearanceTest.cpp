@@ -1,5 +1,7 @@
+#include "engine/ui/Rect.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/WinPanel.h"
+#include "game/leaderboard/LeaderBoardPanel.h"
 #include "services/Services.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsService.h"
@@ -8,6 +10,10 @@
 namespace {
 
 using AdClearanceTest = PracticeTest;
+
+bool Overlaps(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 // On every screen, with the rectangle at the left edge and the banner along the bottom.
 TEST_F(AdClearanceTest, NoAdCoversAControlOfTheEndPanels) {
@@ -23,9 +29,19 @@ TEST_F(AdClearanceTest, NoAdCoversAControlOfTheEndPanels) {
         Do(fmt::format("resize {}", size));
         for (const int which : {0, 1}) {
             open(which);
+            std::vector<Box2> keepOff;
             for (const AdsType type : {AdsType::MREC, AdsType::Banner}) {
                 const std::optional<Box2> ad = Services::Ads().InlineBounds(type);
                 ASSERT_TRUE(ad) << size;
+                keepOff.push_back(*ad);
+            }
+            // The leaderboard beside the win panel moves along with it, and neither covers the other.
+            const Box2 board = Game::Ui().LeaderBoardPanel->leaderboardPanel1->Get<Rect>().PixelBounds();
+            if (which == 0) {
+                keepOff.push_back(board);
+                EXPECT_FALSE(Overlaps(board, keepOff[0])) << size;
+            }
+            for (const Box2* ad = keepOff.data(); ad != keepOff.data() + keepOff.size(); ++ad) {
                 int checked = 0;
                 for (const ContentNode& control : State()["controls"].Items()) {
                     const std::vector<int> r = control["rect"].AsList<int>();

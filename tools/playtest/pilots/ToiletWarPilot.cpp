@@ -12,6 +12,7 @@
 #include "modes/toilet_war/TwBossToiletController.h"
 #include "modes/toilet_war/TwCameraManController.h"
 #include "playtest/Pilot.h"
+#include "playtest/Playtest.h"
 #include "playtest/Steering.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr float kLowHealth = 5;
 constexpr float kRoundStartSeconds = 15;
 /// For a panel to finish springing up.
 constexpr float kPanelSeconds = 5;
+
+/// One frame, within the pilot's time.
+void Step(Steering& steer) { steer.Wait(Playtest::kFrame); }
 
 bool IsPlaying() { return ToiletWarController::Instance && ToiletWarController::Instance->IsPlaying(); }
 
@@ -56,23 +60,23 @@ class ToiletWarPilot final : public Pilot {
             if (!StartOver(steer)) continue;
             Player& player = steer.Character();
             if (player.isDie || !IsPlaying()) {
-                steer.Frame();
+                Step(steer);
                 continue;
             }
             if (TakeHelp(steer)) continue;
             TwBossToiletController* boss = NearestBoss(player.Position());
             if (!boss) {
-                steer.Frame();
+                Step(steer);
                 continue;
             }
             if (FlatDistance(boss->Position(), player.Position()) > kStrikeDistance) {
                 steer.Push(boss->Position() - player.Position());
-                steer.Frame();
+                Step(steer);
                 continue;
             }
             steer.LetGo();
             if (!player.isAttack) steer.Tap("ToiletWarPanel.Attack");
-            steer.Frame();
+            Step(steer);
         }
     }
 
@@ -82,6 +86,12 @@ class ToiletWarPilot final : public Pilot {
             return steer.CanTap("RevivePanel.ReviveButton") || steer.CanTap("LosePanel.RetryButton");
         };
         while (!isLost()) {
+            // The allies may win without the player: then the next round is tried.
+            if (steer.CanTap("WinPanel.NoThankButton")) {
+                steer.Tap("WinPanel.NoThankButton");
+                steer.Wait(1);
+                steer.WaitFor(IsPlaying, "the next round to start", kRoundStartSeconds);
+            }
             const Player& player = steer.Character();
             TwBossToiletController* boss = player.isDie || !IsPlaying() ? nullptr : NearestBoss(player.Position());
             if (boss && FlatDistance(boss->Position(), player.Position()) > kStrikeDistance) {
@@ -89,7 +99,7 @@ class ToiletWarPilot final : public Pilot {
             } else {
                 steer.LetGo();
             }
-            steer.Frame();
+            Step(steer);
         }
     }
 

@@ -5,7 +5,9 @@
 #include "game/hub/RevivePanel.h"
 #include "game/hub/WinPanel.h"
 #include "game/hub/ui/HubPanels.h"
+#include "game/leaderboard/LeaderBoardPanel.h"
 #include "game/manager/UIManager.h"
+#include "game/ui/AdClearance.h"
 #include "game/ui/Panels.h"
 
 namespace {
@@ -36,6 +38,7 @@ void BuildWinPanel(UIManager& ui) {
     SceneObject& body =
         AddPopup(AddGroup(panel, At({-230, -30}, {560, 500})), "YOU WIN!", {560, 500}, Palette::Gold).body;
     AddHomeButton(body, {"WinPanel.OnHome", panel, &WinPanel::OnHome});
+    body.Get<AdClearance>().KeepWith(*ui.LeaderBoardPanel->leaderboardPanel1);
     AddRays(body, At({-60, 84}, {240, 240}), Palette::Gold);
     AddPicture(body, At({-60, 84}, {130, 130}), CoinPicture());
     panel.txtWinGold = AddLabel(body, At({150, 84}, {250, 100}), "", TextStyles::Huge.Sized(80), Anchor::Left);
