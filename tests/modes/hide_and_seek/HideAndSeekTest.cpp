@@ -1,8 +1,11 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Outline.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Text.h"
+#include "game/camera/FollowPlayer.h"
 #include "game/data/Pool.h"
 #include "game/data/Tags.h"
 #include "game/hub/LosePanel.h"
@@ -26,6 +29,8 @@
 namespace {
 
 using testing::Contains;
+/// Near enough that the camera, looking down over the player, has the prop in the middle of the screen.
+constexpr float kAimDistance = 2.5f;
 
 /// A round entered from the mode's card, with the role that a test asks the roulette to stop on.
 class HideAndSeek : public PlayTest {
@@ -84,6 +89,38 @@ TEST_F(HideAndSeek, TheRouletteDealsTheRoleAndTheRoundSpawnsBothSidesAtDistinctP
         EXPECT_EQ(form->mapType, round.mapType);
     }
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(HideAndSeek, TheHiderTakesTheFormOfThePropAimedAtEvenAfterLookingAway) {
+    HASMapSetUp& round = Enter(HASPlayerType::hidder);
+    // A prop of the seventh kind of this map, and the player just before it.
+    const ObjMorph kind = PropKinds::Kind(round.mapType, 6);
+    ItemMorph* prop = nullptr;
+    for (ItemMorph* item : Scenes::FindAll<ItemMorph>()) {
+        if (item->objMorph == kind && !item->Object().IsBelow(Game::Player().Object())) prop = item;
+    }
+    ASSERT_TRUE(prop);
+    const Vec3 at = prop->Position() + prop->Object().Forward() * kAimDistance;
+    Game::Player().PlaceAt(at, YawOf(prop->Position() - at));
+    FollowPlayer::Instance->ResetCam({0, YawOf(prop->Position() - at), 0});
+    Do("wait 0.3");
+    EXPECT_EQ(Disguise().indexModel, int(kind));
+    ASSERT_TRUE(Disguise().CurrentHit());
+    EXPECT_EQ(Disguise().CurrentHit()->Find<ItemMorph>()->objMorph, kind);
+    EXPECT_EQ(Disguise().CurrentHit()->Get<Outline>().width, PlayerChangeModel::kAimOutline);
+    // Looking up at the sky takes the highlight away, but not the kind.
+    FollowPlayer::Instance->ResetCam({0, YawOf(at - prop->Position()), 0});
+    Do("wait 0.3");
+    EXPECT_FALSE(Disguise().CurrentHit());
+    EXPECT_EQ(prop->Object().Get<Outline>().width, 0);
+    Do("tap HidderMoveUi.ActiveItem\nwait 0.1");
+    const ItemMorph& form = *Disguise().listModel.at(std::size_t(kind) - 1);
+    EXPECT_EQ(form.objMorph, kind);
+    EXPECT_TRUE(form.Object().IsActiveSelf());
+    // The button rests for three seconds.
+    EXPECT_FALSE(Game::Ui().hidderMoveUi->btnMorph->Get<Button>().interactable);
+    Do("wait 3.1");
+    EXPECT_TRUE(Game::Ui().hidderMoveUi->btnMorph->Get<Button>().interactable);
 }
 
 TEST_F(HideAndSeek, SpawnCountsAreCappedAtThePointsThereAre) {

@@ -90,7 +90,7 @@ void School(SceneObject& root, HASMapSetUp& round) {
     map.RoomFloor({-10, 7.5f}, {19.4f, 14.4f}, Color::Hex(0xFFF3D6));
     map.RoomFloor({10, 7.5f}, {19.4f, 14.4f}, Color::Hex(0xFFD2E6));
     // The classroom: desks in rows before the board.
-    map.Dress("hs_seeker_sign", {-10, 0, 14.2f}, 180, 1.4f);
+    map.Dress("hs_blackboard", {-10, 0, 14.6f}, 180);
     for (const float z : {10.5f, 7.0f, 3.5f}) {
         map.Row({0, 0, 0}, {-15, z}, {1, 0}, 4, 180);
         map.Row({1, 1, 1}, {-15, z - 1.1f}, {1, 0}, 4, 180);

@@ -36,6 +36,14 @@ Hammer& AddHitBox(SceneObject& hammer, CharType who) {
     return head;
 }
 
+/// Slung across the back, its head over the right shoulder.
+SceneObject& CarryOnBack(const CharacterModel& character) {
+    return character.AddProp(Socket::Back, "hs_hammer")
+        .SetLocalPosition({0.05f, 0.35f, -0.22f})
+        .SetLocalEuler({-90, 0, 30})
+        .SetLocalScale(0.85f);
+}
+
 Trail& AddHammerTrail(SceneObject& hammer) {
     Trail& trail = AddTrail(hammer, kTrailColor, 0.35f, 0.25f, kHammerHead);
     trail.SetEnabled(false);
@@ -82,7 +90,7 @@ void BuildSeeker(SceneObject& object) {
     bot.navmesh = agent;
     CharacterModel& character = AddCharacter(object, CharacterRole::Bot);
     bot.anim = character.animator;
-    bot.hammerModel.emplace_back(character.AddProp(Socket::Back, "hs_hammer"));
+    bot.hammerModel.emplace_back(CarryOnBack(character));
     SceneObject& swing = character.AddProp(Socket::HandR, "hs_hammer");
     AddHitBox(swing, CharType::bot);
     bot.Trails.emplace_back(AddHammerTrail(swing));
@@ -120,7 +128,7 @@ void AddPlayerChangeModel(Player& player) {
     part.listParent.assign(PropKinds::kMaps, Ref<SceneObject>(forms));
 
     CharacterModel& character = *player.model;
-    part.objHammerModel2.emplace_back(character.AddProp(Socket::Back, "hs_hammer"));
+    part.objHammerModel2.emplace_back(CarryOnBack(character));
     SceneObject& swing = character.AddProp(Socket::HandR, "hs_hammer");
     swing.Add<PlayerAttack>();
     swing.Add<HammerItemType>().charactorType = CharactorType::Player;
