@@ -146,11 +146,12 @@ void AddPlayerChangeModel(Player& player) {
 
 TexturePtr HideAndSeekCardPicture() {
     const auto build = [](SceneObject& stage) {
-        AddModel(stage, "hs_sofa", {0.6f, 0, 0.9f}).SetLocalEuler({0, -20, 0});
-        AddModel(stage, "hs_plant", {1.9f, 0, 0.2f});
-        AddModel(stage, "hs_lamp", {-0.4f, 0, 1.6f});
+        AddModel(stage, "hs_sofa", {-0.3f, 0, -0.3f}).SetLocalEuler({0, -15, 0});
+        AddModel(stage, "hs_plant", {1.3f, 0, -0.9f});
+        AddModel(stage, "hs_lamp", {-1.7f, 0, -0.8f});
+        AddModel(stage, "hs_crate", {-1.5f, 0, 0.9f}).SetLocalEuler({0, 25, 0});
         CharacterModel& seeker = AddCharacter(stage, CharacterRole::Extra);
-        seeker.Object().SetLocalPosition({-1.0f, 0, 0.2f}).SetLocalEuler({0, 60, 0});
+        seeker.Object().SetLocalPosition({1.1f, 0, 0.9f}).SetLocalEuler({0, 215, 0});
         seeker.AddProp(Socket::HandR, "hs_hammer").SetActive(true);
         seeker.animator->Pose("hammer", 0.3f);
     };

@@ -90,8 +90,8 @@ void BuildSeekerHud(UIManager& ui) {
 
 /// A big card for a role, of which the roulette shows one.
 SceneObject& AddRoleCard(SceneObject& body, std::string_view icon, Color color, std::string caption) {
-    Image& card = AddCard(body, At({0, 40}, {300, 300}), color);
-    AddIcon(card, At({0, 20}, {200, 200}), icon);
+    Image& card = AddCard(body, At({0, 60}, {280, 280}), color);
+    AddIcon(card, At({0, 20}, {190, 190}), icon);
     AddLabel(card, At(Anchor::Bottom, {0, 40}, {280, 50}), std::move(caption), TextStyles::Label);
     return card.Object();
 }
@@ -116,10 +116,10 @@ void BuildHideAndSeekHuds(UIManager& ui) {
 void BuildHideAndSeekScreens(UIManager& ui) {
     auto& roulette = AddPopupPanel<HASRandomTypeUi>(ui, "HASRandomTypeUi", PanelOrder::Screen);
     ui.hasRandomTypeUi = roulette;
-    SceneObject& body = AddPopup(roulette, "WHO WILL YOU BE?", {620, 560}, Palette::Purple).body;
+    SceneObject& body = AddPopup(roulette, "WHO WILL YOU BE?", {620, 600}, Palette::Purple).body;
     roulette.imgHider = AddRoleCard(body, "incognito", kHiderColor, "Hide as a prop");
     roulette.imgSeeker = AddRoleCard(body, "gavel", kSeekerColor, "Find them all");
-    roulette.txtType = AddLabel(body, At(Anchor::Bottom, {0, 130}, {400, 70}), "Hider", TextStyles::Huge.Sized(60));
+    roulette.txtType = AddLabel(body, At(Anchor::Bottom, {0, 168}, {400, 70}), "Hider", TextStyles::Huge.Sized(60));
     ButtonParts change =
         AddButton(body, At(Anchor::Bottom, {0, 56}, kButtonSize),
                   {.text = "SWITCH SIDE", .icon = "swap-horizontal", .color = Palette::Blue, .ad = true},
