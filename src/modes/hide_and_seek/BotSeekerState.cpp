@@ -25,8 +25,6 @@ HASMapSetUp* Round() {
 
 bool AgentReady(NavAgent& agent) { return agent.IsLive() && agent.IsOnMesh(); }
 
-float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec3{a.x - b.x, 0, a.z - b.z}); }
-
 } // namespace
 
 // States

@@ -122,7 +122,7 @@ void HideMap::WaitingRoom() {
     waiting.currentPosDoor2Open = room.AddChild("Door2Open", {kRoomHalfWidth * 1.5f, 0, -0.45f});
 
     SceneObject& spawns = Points("SeekerSpawns");
-    for (const Vec2 point :
+    for (const Vec2& point :
          {Vec2{0, -2.5f}, Vec2{-1.6f, -3.5f}, Vec2{1.6f, -3.5f}, Vec2{-1.6f, -1.5f}, Vec2{1.6f, -1.5f}}) {
         spawns.AddChild("Spawn", {point.x, 0, -kHalfDepth + point.y});
     }
@@ -131,13 +131,13 @@ void HideMap::WaitingRoom() {
 
 void HideMap::MovePoints(std::initializer_list<Vec2> points) {
     SceneObject& parent = Points("MovePoints");
-    for (const Vec2 point : points) parent.AddChild("Move", {point.x, 0, point.y});
+    for (const Vec2& point : points) parent.AddChild("Move", {point.x, 0, point.y});
     round.parrentMove.emplace_back(parent);
 }
 
 void HideMap::HiderSpawns(std::initializer_list<Vec2> points) {
     SceneObject& parent = Points("HiderSpawns");
-    for (const Vec2 point : points) parent.AddChild("Spawn", {point.x, 0, point.y});
+    for (const Vec2& point : points) parent.AddChild("Spawn", {point.x, 0, point.y});
     round.parrentSpawnHidder.emplace_back(parent);
     auto& map = root.Add<Map>();
     map.spawnPlayer = *parent.Children().front();
