@@ -179,16 +179,16 @@ void BotSeekerJump::OnEnter() {
     const Vec3 to = Landing(bot.Position(), bot.Object().Forward(), BotSeekerState::kJumpDistance);
     bot.navmesh->SetEnabled(false);
     bot.anim->SetBool(IS_JUMP, true);
-    bot.Tweens()
-        .Jump(bot.Object(), to, BotSeekerState::kJumpHeight, 1, BotSeekerState::kJumpSeconds)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, &bot] {
-            hasJumped = false;
-            bot.ChangeState(*bot.botSeekerMove);
-            bot.navmesh->SetEnabled(true);
-            bot.anim->SetBool(IS_JUMP, false);
-            bot.anim->SetBool(IS_MOVE, true);
-        });
+    jump = bot.Tweens()
+               .Jump(bot.Object(), to, BotSeekerState::kJumpHeight, 1, BotSeekerState::kJumpSeconds)
+               .SetEase(Ease::Linear)
+               .OnComplete([this, &bot] {
+                   hasJumped = false;
+                   bot.ChangeState(*bot.botSeekerMove);
+                   bot.navmesh->SetEnabled(true);
+                   bot.anim->SetBool(IS_JUMP, false);
+                   bot.anim->SetBool(IS_MOVE, true);
+               });
 }
 
 void BotSeekerFind::OnEnter() { throw std::logic_error("BotSeekerFind is not implemented"); }
@@ -232,6 +232,11 @@ void BotSeekerState::OnEnable() {
     botSeekerJump->hasJumped = false;
     botSeeker = nullptr;
     ChangeState(*botSeekerIdle);
+}
+
+void BotSeekerState::OnDisable() {
+    botSeekerJump->jump.Kill();
+    botSeekerAttack->backToMove.Kill();
 }
 
 void BotSeekerState::PlaceAt(Vec3 position, float yaw) {

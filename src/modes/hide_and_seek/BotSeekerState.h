@@ -73,7 +73,6 @@ public:
     void OnUpdate() override {}
     void OnExit() override;
 
-private:
     Tween backToMove;
 };
 
@@ -87,6 +86,7 @@ public:
     static Vec3 Landing(Vec3 from, Vec3 forward, float distance);
 
     bool hasJumped = false;
+    Tween jump;
 };
 
 /// Not a part of the bot's round.
@@ -145,6 +145,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// Given back mid-jump or mid-swing: nothing of it lands in the next round.
+    void OnDisable() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 };
