@@ -88,6 +88,8 @@ void HideMap::Row(std::initializer_list<int> kinds, Vec2 from, Vec2 along, float
     }
 }
 
+void HideMap::Landmark(std::string_view model, Vec2 at, float yaw) { Prop(root, model, {at.x, 0, at.y}, yaw); }
+
 void HideMap::Dress(std::string_view model, Vec3 at, float yaw, float scale) { ::Dress(root, model, at, yaw, scale); }
 
 void HideMap::WaitingRoom() {

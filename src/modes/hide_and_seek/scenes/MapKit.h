@@ -34,6 +34,8 @@ public:
     SceneObject& Furnish(int kind, Vec2 at, float yaw = 0);
     /// Props of those kinds in a row from `from`, `spacing` apart along `along`, all facing `yaw`.
     void Row(std::initializer_list<int> kinds, Vec2 from, Vec2 along, float spacing, float yaw);
+    /// The map's centrepiece: solid, and no prop to turn into.
+    void Landmark(std::string_view model, Vec2 at, float yaw = 0);
     /// A model that only decorates.
     void Dress(std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
     /// The seekers' room outside the south wall, whose two doors slide apart when the seeking starts.

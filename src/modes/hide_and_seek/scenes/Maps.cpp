@@ -39,8 +39,11 @@ void CommonPoints(HideMap& map) {
                     {15, -9},
                     {-12, -11},
                     {12, -11}});
-    map.HiderSpawns({{-9, 6}, {-5, 9}, {-15, 9}, {5, 8}, {9, 5}, {15, 9}, {-12, -6}, {0, -8}, {12, -6}, {7, -11}});
+    map.HiderSpawns({{-9, 6}, {-5, 9}, {-15, 9}, {5, 8}, {9, 5}, {15, 9}, {-12, -6}, {-4, -12}, {12, -6}, {7, -11}});
 }
+
+/// What everyone meets as the doors open, in the middle of the hall.
+void Landmark(HideMap& map, std::string_view model) { map.Landmark(model, {0, -7}); }
 
 void Trees(HideMap& map, std::string_view model) {
     for (const Vec3& spot : {Vec3{-26, 0, 12}, Vec3{-27, 0, -4}, Vec3{26, 0, 8}, Vec3{27, 0, -8}, Vec3{-12, 0, 21},
@@ -80,6 +83,7 @@ void House(SceneObject& root, HASMapSetUp& round) {
     map.Furnish(14, {-3, -12}, 90);
     map.Furnish(6, {7, -9.5f}, 0);
     CommonPoints(map);
+    Landmark(map, "hs_aquarium");
     Trees(map, "tree");
     map.PrepareProps();
 }
@@ -117,6 +121,7 @@ void School(SceneObject& root, HASMapSetUp& round) {
     map.Furnish(4, {-10, -9});
     map.Furnish(1, {2, -11}, 90);
     CommonPoints(map);
+    Landmark(map, "hs_slide");
     Trees(map, "pine");
     map.PrepareProps();
 }
@@ -152,6 +157,7 @@ void Garden(SceneObject& root, HASMapSetUp& round) {
     map.Furnish(11, {-10, -9});
     map.Furnish(1, {2, -11});
     CommonPoints(map);
+    Landmark(map, "hs_fountain");
     Trees(map, "tree");
     map.Dress("windmill", {-30, 0, 20}, 30);
     map.PrepareProps();
