@@ -25,6 +25,12 @@ constexpr float kSwingDistance = 1.6f;
 constexpr float kPanelSeconds = 6;
 /// How often a fleeing hider looks for a better refuge.
 constexpr int kRethinkFrames = 20;
+/// A refuge is at least this far from where the hider stands.
+constexpr float kShortestEscape = 5;
+/// Moving less than this in that many frames while running is being stuck.
+constexpr float kStuckDistance = 0.4f;
+constexpr int kStuckFrames = 30;
+constexpr int kSidestepFrames = 18;
 /// How much the player's own way to a refuge counts against it, beside the seekers' way.
 constexpr float kOwnWayWeight = 1.5f;
 constexpr float kRoundStartSeconds = 25;
@@ -123,11 +129,35 @@ class HideAndSeekPilot final : public Pilot {
             refuge = Refuge(round, player.Position());
             rethink = kRethinkFrames;
         }
-        if (!refuge || FlatDistance(refuge->Position(), player.Position()) < 1 ||
-            !steer.PushAlongPath(refuge->Position())) {
+        if (!refuge || FlatDistance(refuge->Position(), player.Position()) < 1) {
+            refuge = {};
+            steer.LetGo();
+            return;
+        }
+        if (Unstick(steer, refuge->Position())) return;
+        if (!steer.PushAlongPath(refuge->Position())) {
             refuge = {};
             steer.LetGo();
         }
+    }
+
+    /// A runner caught on a corner of the furniture sidesteps for a moment. True while it does.
+    bool Unstick(Steering& steer, Vec3 goal) {
+        const Vec3 feet = steer.Character().Position();
+        if (sidestep > 0) {
+            --sidestep;
+            const Vec3 way = goal - feet;
+            steer.Push(Vec3{-way.z, 0, way.x} * sideSign + way * 0.3f);
+            return true;
+        }
+        if (++framesSinceCheck < kStuckFrames) return false;
+        framesSinceCheck = 0;
+        const bool stuck = FlatDistance(feet, lastCheck) < kStuckDistance;
+        lastCheck = feet;
+        if (!stuck) return false;
+        sidestep = kSidestepFrames;
+        sideSign = -sideSign;
+        return true;
     }
 
     /// The move point that the seekers are farthest from by the mesh's way, counting the player's own way
@@ -136,6 +166,8 @@ class HideAndSeekPilot final : public Pilot {
         Ref<SceneObject> best;
         float bestScore = -std::numeric_limits<float>::infinity();
         for (const Ref<SceneObject>& point : round.listBotMove) {
+            // Staying put is no escape.
+            if (FlatDistance(point->Position(), from) < kShortestEscape) continue;
             float nearestSeeker = std::numeric_limits<float>::infinity();
             for (const Ref<SceneObject>& seeker : round.listSeeker) {
                 if (!seeker || seeker.Get() == &Game::Player().Object()) continue;
@@ -174,6 +206,9 @@ class HideAndSeekPilot final : public Pilot {
 
     Ref<SceneObject> refuge;
     int rethink = 0;
+    Vec3 lastCheck{};
+    int framesSinceCheck = 0, sidestep = 0;
+    float sideSign = 1;
     int shownKind = 0;
 };
 
