@@ -35,9 +35,9 @@ void AddStatus(SceneObject& hud, HASMoveUi& panel) {
     board.SetActive(false);
 }
 
-/// A hint over the middle of the screen while the hiders hide.
+/// A hint under the counts while the hiders hide, clear of the middle where the props are.
 void AddTutorial(SceneObject& hud, HASMoveUi& panel, std::string_view icon, std::string text) {
-    SceneObject& hint = AddGroup(hud, At(Anchor::Bottom, {0, 250}, {640, 84}), "Tutorial");
+    SceneObject& hint = AddGroup(hud, At(Anchor::Top, {70, -210}, {640, 84}), "Tutorial");
     AddPlate(hint, Stretched(), Palette::Smoke);
     AddIcon(hint, At(Anchor::Left, {50, 0}, {56, 56}), icon, Palette::Gold);
     AddLabel(hint, Stretched({96, 6, 20, 6}), std::move(text), TextStyles::Label.Wrapped());
