@@ -123,6 +123,30 @@ TEST_F(HideAndSeek, TheHiderTakesTheFormOfThePropAimedAtEvenAfterLookingAway) {
     EXPECT_TRUE(Game::Ui().hidderMoveUi->btnMorph->Get<Button>().interactable);
 }
 
+TEST_F(HideAndSeek, TheRewardedChangeOfSideDealsTheOtherRoleAndReportsTheSideLeft) {
+    Do("wait 3\ntap HomeItem.OnSelect:HideAndSeek");
+    ASSERT_TRUE(Running().WaitUntil([] { return Roulette().btnChangeSide->IsActiveSelf(); }, 12));
+    Roulette().imgSeeker->SetActive(false);
+    Roulette().imgHider->SetActive(true);
+    Do("tap HASRandomTypeUi.ChangeSide\nwait 0.1");
+    EXPECT_FALSE(Roulette().btnChangeSide->IsActiveSelf());
+    EXPECT_TRUE(Running().WaitUntil([] { return Round().hideAndSeekState == HideAndSeekState::Wait; }, 6));
+    EXPECT_EQ(Disguise().playerType, HASPlayerType::seeker);
+    EXPECT_TRUE(Game::Ui().seekerMoveUi->IsVisible());
+    Quit();
+    EXPECT_THAT(data.Read("analytics.jsonl"),
+                testing::HasSubstr(R"("event":"Reward change side: ","params":{"Value: ":"hidder"})"));
+}
+
+TEST_F(HideAndSeek, TheSettingsTakeTheRoleHudAwayWhileOpen) {
+    Enter(HASPlayerType::hidder);
+    Do("wait 0.6\ntap HidderMoveUi.OnHome\nwait 0.5");
+    EXPECT_FALSE(Game::Ui().hidderMoveUi->IsVisible());
+    Do("key Escape\nwait 0.5");
+    EXPECT_TRUE(Game::Ui().hidderMoveUi->IsVisible());
+    EXPECT_FALSE(Game::Ui().seekerMoveUi->IsVisible());
+}
+
 TEST_F(HideAndSeek, SpawnCountsAreCappedAtThePointsThereAre) {
     struct Case {
         int asked;

@@ -48,11 +48,16 @@ Sequence HASRandomTypeUi::RandomType() {
     co_await ToggleActiveState(0.75f, 2);
     btnChangeSide->SetActive(true);
     hideOffer = DelayedCall(kOfferSeconds, [this] { btnChangeSide->SetActive(false); });
-    apply = DelayedCall(kApplySeconds, [this] {
-        SetTypeForPlayer();
-        HideInfo();
-        if (HASMapSetUp* round = Round()) round->hideAndSeekState = HideAndSeekState::SpawnCharacter;
-    });
+    isApplied = false;
+    apply = DelayedCall(kApplySeconds, [this] { ApplyRole(); });
+}
+
+void HASRandomTypeUi::ApplyRole() {
+    if (std::exchange(isApplied, true)) return;
+    apply.Kill();
+    SetTypeForPlayer();
+    HideInfo();
+    if (HASMapSetUp* round = Round()) round->hideAndSeekState = HideAndSeekState::SpawnCharacter;
 }
 
 Sequence HASRandomTypeUi::ToggleActiveState(float wait, int iterations) {
@@ -87,17 +92,24 @@ void HASRandomTypeUi::SetTypeForPlayer() {
 }
 
 void HASRandomTypeUi::ChangeSide() {
-    AdManager::Instance->ShowRewardedVideo({*this,
-                                            [this] {
-                                                if (!isOn) return;
-                                                SetTypeForPlayer();
-                                                const HASPlayerType left = Disguise().playerType;
-                                                ToggleCurrentMode();
-                                                btnChangeSide->SetActive(false);
-                                                TrackingManager::TrackEvent(
-                                                    "Reward change side: ", "Value: ", std::string(EnumName(left)));
-                                            }},
-                                           {}, "change_side");
+    // The role waits for the ad, which outlasts the offer; an ad that never ends waits no longer than this.
+    hideOffer.Kill();
+    btnChangeSide->SetActive(false);
+    apply.Kill();
+    apply = DelayedCall(kAdWaitSeconds, [this] { ApplyRole(); });
+    const auto afterAd = [this] {
+        apply.Kill();
+        apply = DelayedCall(kAfterAdSeconds, [this] { ApplyRole(); });
+    };
+    const auto rewarded = [this, afterAd] {
+        if (!isOn || isApplied) return;
+        SetTypeForPlayer();
+        const HASPlayerType left = Disguise().playerType;
+        ToggleCurrentMode();
+        TrackingManager::TrackEvent("Reward change side: ", "Value: ", std::string(EnumName(left)));
+        afterAd();
+    };
+    AdManager::Instance->ShowRewardedVideo({*this, rewarded}, {*this, afterAd}, "change_side");
 }
 
 void HASRandomTypeUi::ToggleCurrentMode() {
@@ -135,6 +147,7 @@ void HASRandomTypeUi::StopRoulette() {
     apply.Kill();
     close.Kill();
     isOn = false;
+    isApplied = true;
     currentMode = {};
     btnChangeSide->SetActive(false);
     Hide();

@@ -36,8 +36,13 @@ public:
     static constexpr float kOfferSeconds = 2.5f;
     static constexpr float kApplySeconds = 4;
     static constexpr float kHideSeconds = 0.5f;
+    /// After the change-side ad, the new role shows for this long before it is applied.
+    static constexpr float kAfterAdSeconds = 1.5f;
+    static constexpr float kAdWaitSeconds = 12;
 
 private:
+    void ApplyRole();
+    bool isApplied = true;
     bool SeekerShown() const { return imgSeeker->IsActiveSelf(); }
     Tween hideOffer, apply, close;
 };
