@@ -49,8 +49,8 @@ class HideAndSeekFlow final : public ModeFlow {
         HideAndSeekController::LeaveRole();
         ui.hidderMoveUi->HideInfo();
         ui.seekerMoveUi->HideInfo();
-        ui.seekerWinUi->Hide();
-        ui.hidderWinUi->Hide();
+        ui.seekerWinUi->Dismiss();
+        ui.hidderWinUi->Dismiss();
         if (HASMapSetUp* round = Round()) {
             round->ReturnAllToPool();
             round->hideAndSeekState = HideAndSeekState::SelectType;

@@ -278,6 +278,20 @@ TEST_F(HideAndSeek, GoingHomeDuringTheRouletteLeavesNoRoleAndTheNextVisitDealsAg
     EXPECT_TRUE(Roulette().IsVisible());
 }
 
+TEST_F(HideAndSeek, GoingHomeFromTheResultOpensNoPanelAtHome) {
+    HASMapSetUp& round = Enter(HASPlayerType::hidder);
+    round.timeWait = 0;
+    round.timeStart = 0.5f;
+    Do("wait 1");
+    ASSERT_TRUE(Game::Ui().hidderWinUi->IsVisible());
+    Do("home\nwait 4");
+    EXPECT_FALSE(Game::Ui().WinPanel->IsVisible());
+    EXPECT_FALSE(Game::Ui().LosePanel->IsVisible());
+    EXPECT_FALSE(Game::Ui().hidderWinUi->IsVisible());
+    EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
+    EXPECT_FALSE(Game::Player().isCannotMove);
+}
+
 TEST_F(HideAndSeek, QuittingStartsNoSceneLoad) {
     Enter(HASPlayerType::hidder);
     Do("wait 0.5");

@@ -187,5 +187,11 @@ void HASResultUi::Close() {
     HideAndSeekController::SetJoystick(true);
 }
 
+void HASResultUi::Dismiss() {
+    closing.Kill();
+    if (IsVisible()) AdManager::Instance->Hide(AdsType::MREC);
+    Hide();
+}
+
 bool SeekerWinUi::PlayerWon() const { return Disguise().playerType == HASPlayerType::seeker; }
 bool HidderWinUi::PlayerWon() const { return Disguise().playerType != HASPlayerType::seeker; }

@@ -52,6 +52,8 @@ class HASResultUi : public BaseUI {
 public:
     void SetInfo();
     void Close();
+    /// Hides it without going on to the win or lose panel, for the way home.
+    void Dismiss();
 
     static constexpr float kShowSeconds = 3;
 
