@@ -96,6 +96,8 @@ public:
     /// Stands there, idle, off the navigation mesh until the hiding starts.
     void PlaceAt(Vec3 position, float yaw);
     bool IsCaught() const { return botHidder == botHidderDie.get(); }
+    /// This round's name; a hider wears none that shows.
+    void SetName(std::string name) { botName = std::move(name); }
 
     BotHidder* botHidder = nullptr;
     std::unique_ptr<BotHidderIdle> botHidderIdle;

@@ -9,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/particles/Trail.h"
+#include "engine/ui/Text.h"
 #include "game/data/AnimatorParameters.h"
 #include "game/player/CharacterModel.h"
 #include "modes/hide_and_seek/HASMapSetUp.h"
@@ -253,6 +254,11 @@ void BotSeekerState::ChangeState(BotSeeker& state) {
 void BotSeekerState::UpdateHammer(bool isActive) {
     for (const Ref<SceneObject>& hammer : hammerUse) hammer->SetActive(isActive);
     for (const Ref<SceneObject>& hammer : hammerModel) hammer->SetActive(!isActive);
+}
+
+void BotSeekerState::SetName(std::string name) {
+    botName = std::move(name);
+    if (txtName) txtName->text = botName;
 }
 
 void BotSeekerState::ActiveTrails(bool isActive) {

@@ -16,6 +16,7 @@ class BotSeekerState;
 class Collider;
 class NavAgent;
 class Rigidbody;
+class Text;
 class Trail;
 
 enum class HASBotState : std::uint8_t { none, idle, move, jump, die, find, win };
@@ -115,6 +116,8 @@ public:
     /// Stands there, idle, off the navigation mesh until the seeking starts.
     void PlaceAt(Vec3 position, float yaw);
     void ActiveTrails(bool isActive);
+    /// This round's name, shown over its head.
+    void SetName(std::string name);
 
     HASBotState HasBotState = HASBotState::none;
     BotSeeker* botSeeker = nullptr;
@@ -132,6 +135,7 @@ public:
     std::vector<Ref<SceneObject>> hammerModel, hammerUse;
     /// This round's name, for the capture board.
     std::string botName;
+    Ref<Text> txtName;
 
     static constexpr float kActionInterval = 3;
     static constexpr float kDestinationUpdateInterval = 0.5f;

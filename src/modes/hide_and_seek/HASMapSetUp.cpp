@@ -176,7 +176,7 @@ template <class Bot> void HASMapSetUp::Spawn(int count, const std::vector<Ref<Sc
         const Vec3 point = points[std::size_t(index)]->Position();
         bot->Object().SetParent(parentPool.Get());
         bot->PlaceAt({point.x, point.y, point.z}, points[std::size_t(index)]->EulerAngles().y);
-        bot->botName = std::size_t(i) < names.size() ? names[std::size_t(i)] : "";
+        bot->SetName(std::size_t(i) < names.size() ? names[std::size_t(i)] : "");
         (hiders ? listHidder : listSeeker).emplace_back(bot->Object());
     }
 }

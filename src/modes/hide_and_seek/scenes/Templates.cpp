@@ -12,6 +12,7 @@
 #include "game/effects/Effects.h"
 #include "game/player/CharacterModel.h"
 #include "game/player/Player.h"
+#include "game/ui/Widgets.h"
 #include "modes/hide_and_seek/BotHidderState.h"
 #include "modes/hide_and_seek/BotSeekerState.h"
 #include "modes/hide_and_seek/MapObjects.h"
@@ -96,6 +97,7 @@ void BuildSeeker(SceneObject& object) {
     bot.Trails.emplace_back(AddHammerTrail(swing));
     bot.hammerUse.emplace_back(swing);
     bot.effectHit = AddHiddenEffect(object, "hit", {0, 0.8f, 1.2f});
+    bot.txtName = AddNameTag(object, 2.3f, "", Palette::Red);
 }
 
 } // namespace
