@@ -225,6 +225,22 @@ TEST_F(HideAndSeek, TheCaptureBoardNamesTheHiderThatWasCaughtAndAPlayerSeekerAsY
     EXPECT_EQ(round.listHidder.size(), bots.size() - 2);
 }
 
+TEST_F(HideAndSeek, ABotsCatchIsBoardedUnderTheNameOverItsHead) {
+    HASMapSetUp& round = Enter(HASPlayerType::hidder);
+    BotSeekerState& seeker = round.listSeeker.front()->Get<BotSeekerState>();
+    Collider& hammer = HammerOf(CharType::bot);
+    hammer.Object().SetParent(&seeker.Object());
+    BotHidderState& hider = *HiderBots().at(1);
+    Hit(hider, hammer);
+    const HASMoveUi& hud = *Game::Ui().hidderMoveUi;
+    EXPECT_EQ(hud.txtNameSeeker->text, seeker.botName);
+    EXPECT_EQ(seeker.txtName->text, seeker.botName);
+    EXPECT_EQ(hud.txtNameHidder->text, hider.botName);
+    EXPECT_TRUE(hud.boardName->IsActiveSelf());
+    Do("wait 2.1");
+    EXPECT_FALSE(hud.boardName->IsActiveSelf());
+}
+
 TEST_F(HideAndSeek, APooledHiderComesBackIdleInTheDisguisesOfThisRoundsMap) {
     HASMapSetUp& round = Enter(HASPlayerType::seeker);
     Pool& pool = *GameManager::Instance->Pool;
