@@ -1,5 +1,6 @@
 #include "modes/hide_and_seek/HideAndSeekFlow.h"
 
+#include "engine/base/Content.h"
 #include "game/data/SceneIndex.h"
 #include "game/hub/LoadingInGame.h"
 #include "game/hub/LosePanel.h"
@@ -8,6 +9,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "modes/hide_and_seek/HASMapSetUp.h"
+#include "modes/hide_and_seek/HASTuning.h"
 #include "modes/hide_and_seek/HideAndSeekController.h"
 #include "modes/hide_and_seek/scenes/Maps.h"
 #include "modes/hide_and_seek/scenes/Templates.h"
@@ -28,7 +30,8 @@ void NextRound() {
 
 class HideAndSeekFlow final : public ModeFlow {
     void Load(GameManager& manager) override {
-        FillHideAndSeekTemplates(*manager.Pool);
+        HideAndSeekTuning() = HASTuning::Read(ContentNode::Load("tables/hide_and_seek.json"));
+        FillHideAndSeekTemplates(*manager.Pool, HideAndSeekTuning());
         RegisterHideAndSeekScene();
     }
     void BuildPanels(UIManager& ui) override {

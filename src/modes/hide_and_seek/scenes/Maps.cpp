@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/SceneIndex.h"
 #include "modes/hide_and_seek/HASMapSetUp.h"
+#include "modes/hide_and_seek/HASTuning.h"
 #include "modes/hide_and_seek/HideAndSeekController.h"
 #include "modes/hide_and_seek/scenes/MapKit.h"
 
@@ -167,6 +168,11 @@ void Build(SceneObject& root) {
     SceneObject& rules = root.AddChild("HideAndSeekController");
     auto& controller = rules.Add<HideAndSeekController>();
     auto& round = rules.Add<HASMapSetUp>();
+    const HASTuning& tuning = HideAndSeekTuning();
+    round.timeWait = tuning.hidingSeconds;
+    round.timeStart = tuning.seekingSeconds;
+    round.numberHidderSpawn = tuning.hiderBots;
+    round.numberSeekerSpawn = tuning.seekerBots;
     controller.mapSetUp = round;
     controller.GetAllName();
     round.parentPool = root.AddChild("Bots");

@@ -15,13 +15,12 @@
 #include "game/ui/Widgets.h"
 #include "modes/hide_and_seek/BotHidderState.h"
 #include "modes/hide_and_seek/BotSeekerState.h"
+#include "modes/hide_and_seek/HASTuning.h"
 #include "modes/hide_and_seek/MapObjects.h"
 #include "modes/hide_and_seek/scenes/PropKinds.h"
 
 namespace {
 
-constexpr float kHiderSpeed = 3.4f;
-constexpr float kSeekerSpeed = 3.8f;
 const Vec3 kHammerHead{0, 0, 0.75f};
 const Color kTrailColor = Color::Hex(0xFFF3D6).WithAlpha(0.8f);
 
@@ -51,13 +50,13 @@ Trail& AddHammerTrail(SceneObject& hammer) {
     return trail;
 }
 
-void BuildHider(SceneObject& object) {
+void BuildHider(SceneObject& object, float speed) {
     object.SetTag(Tag::Bot).SetLayer(Layer::BotHidder);
     auto& bot = object.Add<BotHidderState>();
     object.Add<Rigidbody>().SetKinematic();
     object.Add<CapsuleCollider>(0.45f, 1.6f, Vec3{0, 0.8f, 0}).SetTrigger();
     auto& agent = object.Add<NavAgent>();
-    agent.speed = kHiderSpeed;
+    agent.speed = speed;
     agent.radius = 0.45f;
     agent.SetEnabled(false);
     bot.navMeshAgent = agent;
@@ -78,13 +77,13 @@ void BuildHider(SceneObject& object) {
     bot.smoker = AddHiddenEffect(object, "debris", {0, 0.5f, 0});
 }
 
-void BuildSeeker(SceneObject& object) {
+void BuildSeeker(SceneObject& object, float speed) {
     object.SetTag(Tag::Bot).SetLayer(Layer::Bot);
     auto& bot = object.Add<BotSeekerState>();
     bot.rb = object.Add<Rigidbody>().SetKinematic();
     object.Add<CapsuleCollider>(0.35f, 1.8f, Vec3{0, 0.9f, 0});
     auto& agent = object.Add<NavAgent>();
-    agent.speed = kSeekerSpeed;
+    agent.speed = speed;
     agent.radius = 0.4f;
     agent.stoppingDistance = 0.5f;
     agent.SetEnabled(false);
@@ -102,9 +101,11 @@ void BuildSeeker(SceneObject& object) {
 
 } // namespace
 
-void FillHideAndSeekTemplates(Pool& pool) {
-    pool.botHidderState = {"BotHidder", BuildHider};
-    pool.botSeekerState = {"BotSeeker", BuildSeeker};
+void FillHideAndSeekTemplates(Pool& pool, const HASTuning& tuning) {
+    pool.botHidderState = {"BotHidder",
+                           [speed = tuning.hiderSpeed](SceneObject& object) { BuildHider(object, speed); }};
+    pool.botSeekerState = {"BotSeeker",
+                           [speed = tuning.seekerSpeed](SceneObject& object) { BuildSeeker(object, speed); }};
 }
 
 void AddPlayerChangeModel(Player& player) {

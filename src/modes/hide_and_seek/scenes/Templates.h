@@ -4,8 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Forward.h"
 
+struct HASTuning;
+
 /// Fills in the pool's hider and seeker bots.
-void FillHideAndSeekTemplates(Pool& pool);
+void FillHideAndSeekTemplates(Pool& pool, const HASTuning& tuning);
 /// Gives the player its prop forms, its two hammers and the effects of being caught.
 void AddPlayerChangeModel(Player& player);
 /// The mode's card: a seeker with a hammer among furniture, one piece of which peeks.
