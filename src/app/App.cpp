@@ -6,6 +6,7 @@
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
 #include "modes/color_block_run/ColorBlockRunFlow.h"
+#include "modes/hide_and_seek/HideAndSeekFlow.h"
 #include "modes/lava/LavaFlow.h"
 #include "modes/skyvault/SkyvaultFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
@@ -18,5 +19,6 @@ void StartGame() {
     Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
     Modes::Register(GameType::ColorRun, MakeColorBlockRunFlow());
+    Modes::Register(GameType::HideAndSeek, MakeHideAndSeekFlow());
     Scenes::Load(SceneIndex::Boot);
 }

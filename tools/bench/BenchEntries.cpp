@@ -33,5 +33,12 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter ColorRun");
                  game.Run("wait 6.5");
              }},
+        // When the doors have opened and the seekers are out hunting among the disguised hiders.
+        {.name = "HideAndSeek",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter HideAndSeek");
+                 game.Run("wait 33");
+             }},
     };
 }
