@@ -1,0 +1,5 @@
+// The pool's pairs for Craft Haven.
+#include "game/data/Pool.h"
+#include "modes/craft_haven/Traffic.h"
+
+CarBotState& Pool::InstantiateCarBotState() { return Take(carBotState).Get<CarBotState>(); }

@@ -1,0 +1,106 @@
+#include "modes/craft_haven/scenes/Templates.h"
+
+#include "engine/base/EnumNames.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Model.h"
+#include "engine/render/Picture.h"
+#include "game/data/Pool.h"
+#include "game/data/Tags.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerBuildItem.h"
+#include "game/ui/UiStyle.h"
+#include "modes/craft_haven/Furniture.h"
+#include "modes/craft_haven/Traffic.h"
+
+namespace {
+
+constexpr int kCarModels = 10;
+constexpr float kPreviewAlpha = 0.75f;
+
+/// A solid box round the model, on a body that falls once it is placed.
+void BuildFurniture(SceneObject& object, Interior type) {
+    const std::string model = FurnitureModel(type);
+    AddModel(object, model);
+    const Bounds& bounds = Models::Get(model).bounds;
+    object.Add<BoxCollider>(bounds.Size(), bounds.Center());
+    auto& body = object.Add<Rigidbody>();
+    body.mass = 20;
+    body.SetKinematic(true);
+    object.Add<BlobShadow>().radius = std::max(bounds.Size().x, bounds.Size().z) * 0.55f;
+    object.Add<ItemBag>().Interior = type;
+}
+
+void BuildTrafficCar(SceneObject& object) {
+    object.SetLayer(Layer::Bot);
+    auto& car = object.Add<CarBotState>();
+    for (int i = 0; i < kCarModels; ++i) {
+        SceneObject& model = AddModel(object, fmt::format("ch_car_{}", i + 1));
+        model.SetActive(false);
+        car.listCarRandom.emplace_back(model);
+    }
+    object.Add<BoxCollider>(Vec3{1.9f, 1.8f, 4.2f}, Vec3{0, 1.1f, 0});
+    object.Add<Rigidbody>().SetKinematic(true);
+    object.Add<BlobShadow>().radius = 1.6f;
+    auto& agent = object.Add<NavAgent>();
+    agent.radius = 1;
+    agent.angularSpeed = 240;
+    agent.acceleration = 8;
+    car.navAgent = agent;
+}
+
+MaterialPtr PreviewMaterial(Color color) {
+    MaterialPtr material = Material::Plain(color.WithAlpha(kPreviewAlpha));
+    material->glow = 0.5f;
+    return material;
+}
+
+} // namespace
+
+std::string FurnitureModel(Interior type) {
+    return type == Interior::none ? "ch_crate" : fmt::format("ch_{}", EnumName(type));
+}
+
+std::string FurnitureName(Interior type) {
+    std::string name(EnumName(type));
+    std::ranges::replace(name, '_', ' ');
+    if (!name.empty()) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+void FillCraftHavenTemplates(Pool& pool) {
+    pool.listItem.clear();
+    for (int i = 0; i <= int(Interior::kitchen_3); ++i) {
+        const auto type = Interior(i);
+        pool.listItem.emplace_back(fmt::format("Item_{}", EnumName(type)),
+                                   [type](SceneObject& object) { BuildFurniture(object, type); });
+    }
+    pool.carBotState = ObjectTemplate("CarBotState", BuildTrafficCar);
+}
+
+TexturePtr FurniturePicture(Interior type) {
+    return PictureOfModel(FurnitureModel(type), {.width = 128, .height = 128, .angles = {24, 215}});
+}
+
+void EquipCraftHavenPlayer(Player& player) {
+    auto& builder = player.Object().Add<PlayerBuildItem>();
+    builder.layercanBuild = MaskOf(Layer::Ground);
+    builder.layercanNotBuild = MaskOf(Layer::Default, Layer::cantBuild, Layer::Stair, Layer::Water, Layer::Other);
+    builder.raycastRange = 16;
+    builder.greenMaterial = PreviewMaterial(Palette::Green);
+    builder.redMaterial = PreviewMaterial(Palette::Red);
+    player.playerBuildItem = builder;
+}
+
+TexturePtr CraftHavenCardPicture() {
+    const auto build = [](SceneObject& stage) {
+        AddModel(stage, "ch_house", {0, 0, 4}).SetLocalEuler({0, 180, 0});
+        AddModel(stage, "ch_buggy", {2.6f, 0, -0.5f}).SetLocalEuler({0, -30, 0});
+        AddModel(stage, "ch_chair_3", {-1.6f, 0, -0.6f}).SetLocalEuler({0, 20, 0});
+        AddModel(stage, "ch_table_2", {-0.4f, 0, -0.2f});
+        AddModel(stage, "ch_hoop", {-3.5f, 0, 1.5f}).SetLocalEuler({0, 60, 0});
+    };
+    return PictureOf(build, {.width = 192, .height = 166, .angles = {18, 200}});
+}

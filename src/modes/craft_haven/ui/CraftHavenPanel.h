@@ -1,0 +1,49 @@
+// The HUD of Craft Haven: the bag bar and the build and rotate buttons along the bottom, the camera
+// views and the menu along the top, jump and use under the right thumb, and the wing offer on the left.
+#pragma once
+
+#include <vector>
+
+#include "game/camera/FollowPlayer.h"
+#include "game/ui/InGameBase.h"
+
+class ItemSelectController;
+
+class IGCraftHavenPanel final : public InGameBase {
+public:
+    void SetInfo() { Show(); }
+    void Close() { Hide(); }
+
+    /// Between the first- and the third-person view; from the top view, to the first person.
+    void SetCamForT();
+    /// Into the top view, which hides the move controls, and back to the third person.
+    void SetCamTopDown();
+    void PlayerJump();
+    void OpenShop();
+    void ShowLeaderBoard();
+    void OnHome();
+    /// Shows or hides the parts that the furniture shop covers.
+    void ActiveObject(bool isActive);
+
+    /// Places the held preview where it stands green.
+    void BuildItem();
+    void RotateItem();
+    /// Picks up the ball, or gets into the car, that is aimed at.
+    void ClickItem();
+
+    /// The wing offer: a rewarded ad, which turns them on.
+    void UseWing();
+    void TurnOnWing();
+    void SetWing();
+    bool IsFlying() const;
+
+    Ref<ItemSelectController> itemSelectController;
+    std::vector<Ref<SceneObject>> listObject;
+    Ref<SceneObject> buildItem, rotateItem;
+    Ref<SceneObject> btnJump, btnMove, btnWingReward, btnWingMove;
+    Ref<SceneObject> btnMoveAndSelect, btnUse, img_LockUse, camSetting;
+    CameraType camType = CameraType::ThirdView;
+};
+
+/// Adds the mode's panels below the manager, and links them.
+void BuildCraftHavenPanels(UIManager& ui);
