@@ -13,6 +13,8 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerUse.h"
+#include "game/player/PlayerWing.h"
 #include "modes/craft_haven/Furniture.h"
 #include "modes/craft_haven/ui/ItemShop.h"
 #include "services/ads/AdManager.h"
@@ -42,6 +44,8 @@ void CraftHavenController::OnEnable() {
 void CraftHavenController::OnStart() {
     Player& player = Game::Player();
     player.rb->useGravity = true;
+    player.playerWing->ActiveFalseAllWing();
+    player.playerBasketball->onThrown.Connect(*this, [this](SceneObject& ball) { thrownBalls.emplace_back(ball); });
 }
 
 void CraftHavenController::LoadItemsFromPool(const std::vector<CraftHavenInfoProfile>& profiles) {
@@ -100,6 +104,10 @@ void CraftHavenController::ExitMode() {
     for (const Ref<ItemBag>& piece : itemProfiles) {
         if (piece) piece->DestroyItem();
     }
+    for (const Ref<SceneObject>& ball : thrownBalls) {
+        if (ball) Game::Pool().DestroyBasketball(*ball);
+    }
+    thrownBalls.clear();
     if (itemInGame.empty()) return;
     CraftHavenProfiler& store = Game::Profile().CraftHavenProfiler;
     for (const Ref<ItemBag>& piece : itemInGame) {

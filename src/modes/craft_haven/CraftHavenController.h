@@ -29,6 +29,8 @@ public:
     Ref<ItemShopController> itemShopController;
     Ref<MapSetUp> mapSetUp;
     std::vector<Ref<ItemBag>> itemProfiles, itemInGame;
+    /// Balls thrown from the pool, which go back when the visit ends.
+    std::vector<Ref<SceneObject>> thrownBalls;
     /// Seconds between two ad breaks.
     float time = 30;
     float realTime = 0;

@@ -11,6 +11,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerWing.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/Furniture.h"
 #include "modes/craft_haven/MapSetUp.h"
@@ -18,6 +19,7 @@
 #include "modes/craft_haven/scenes/Templates.h"
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 #include "modes/craft_haven/ui/ItemShop.h"
+#include "modes/craft_haven/ui/UiCarMove.h"
 #include "services/ads/AdManager.h"
 
 void RegisterCraftHavenTown();
@@ -61,7 +63,12 @@ class CraftHavenFlow final : public ModeFlow {
         Game::Ui().RatingPanel->CountDownShowRate();
     }
 
+    void OnHomeScreenLeft() override {
+        if (Player* player = Game::FindPlayer()) player->playerWing->ActiveFalseAllWing();
+    }
+
     void OnHome() override {
+        Game::Ui().uiCarMove->OutCar();
         LeaveCraftHaven();
         Game::Player().playerMove->useJoystick = false;
     }
@@ -82,6 +89,10 @@ void LeaveCraftHaven() {
     ui.itemSelectController->UnSelect();
     ui.shopItemCraftHavenPanel->Close();
     hud.Close();
+    Player& player = Game::Player();
+    player.playerWing->SetInfo();
+    player.playerBooster->holdsBasketball = false;
+    player.playerBooster->ChangeSkeleton();
     if (visit) visit->ExitMode();
     ui.LoadingInGame->UnloadScene(SceneIndex::CraftHaven);
     AdManager::Instance->UpdatePositionBanner(ScreenAnchor::BottomCenter);

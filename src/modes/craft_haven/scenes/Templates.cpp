@@ -6,18 +6,24 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Model.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Picture.h"
 #include "game/data/Pool.h"
 #include "game/data/Tags.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuildItem.h"
+#include "game/player/PlayerUse.h"
+#include "game/player/PlayerWing.h"
 #include "game/ui/UiStyle.h"
 #include "modes/craft_haven/Furniture.h"
 #include "modes/craft_haven/Traffic.h"
+#include "modes/craft_haven/Usables.h"
 
 namespace {
 
 constexpr int kCarModels = 10;
+/// One a premium outfit.
+constexpr int kWingModels = 17;
 constexpr float kPreviewAlpha = 0.75f;
 
 /// A solid box round the model, on a body that falls once it is placed.
@@ -78,10 +84,23 @@ void FillCraftHavenTemplates(Pool& pool) {
                                    [type](SceneObject& object) { BuildFurniture(object, type); });
     }
     pool.carBotState = ObjectTemplate("CarBotState", BuildTrafficCar);
+    pool.objectCanUse = ObjectTemplate("Basketball", BuildBall);
 }
 
 TexturePtr FurniturePicture(Interior type) {
     return PictureOfModel(FurnitureModel(type), {.width = 128, .height = 128, .angles = {24, 215}});
+}
+
+void BuildBall(SceneObject& object) {
+    object.SetTag(Tag::Basketball).SetLayer(Layer::ObjUse);
+    SceneObject& model = AddModel(object, "ch_ball");
+    model.Add<Outline>().SetEnabled(false);
+    object.Add<SphereCollider>(0.25f).SetBounce(0.6f);
+    object.Add<Rigidbody>().mass = 0.6f;
+    object.Add<BlobShadow>().radius = 0.3f;
+    auto& usable = object.Add<ObjectCanUse>();
+    usable.objectType = ObjectType::Basketball;
+    usable.outLine = model.Get<Outline>();
 }
 
 void EquipCraftHavenPlayer(Player& player) {
@@ -92,6 +111,23 @@ void EquipCraftHavenPlayer(Player& player) {
     builder.greenMaterial = PreviewMaterial(Palette::Green);
     builder.redMaterial = PreviewMaterial(Palette::Red);
     player.playerBuildItem = builder;
+
+    auto& aim = player.Object().Add<PlayerOutLine>();
+    aim.layerMask = MaskOf(Layer::ObjUse);
+    player.playerOutLine = aim;
+    player.playerCar = player.Object().Add<PlayerCar>();
+
+    auto& ball = player.Object().Add<PlayerBasketball>();
+    ball._player = player;
+    ball.currentSpawn = player.Object().AddChild("BallSpawn", {0.3f, 1.7f, 0.6f});
+    player.playerBasketball = ball;
+
+    auto& wings = player.Object().Add<PlayerWing>();
+    for (int id = 0; id < kWingModels; ++id) {
+        wings.listWings.emplace_back(player.model->AddProp(Socket::Back, fmt::format("ch_wings_{}", id)));
+    }
+    player.playerWing = wings;
+    player.onSetInfo.Connect(wings, [&wings] { wings.SetInfo(); });
 }
 
 TexturePtr CraftHavenCardPicture() {

@@ -15,5 +15,7 @@ std::string FurnitureName(Interior type);
 TexturePtr FurniturePicture(Interior type);
 /// The mode's card: a corner of the town, with its furniture and its car.
 TexturePtr CraftHavenCardPicture();
+/// A ball on the court, to pick up.
+void BuildBall(SceneObject& object);
 /// Adds the builder and the other parts of Craft Haven to the player.
 void EquipCraftHavenPlayer(Player& player);

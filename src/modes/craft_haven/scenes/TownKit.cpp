@@ -1,14 +1,22 @@
 #include "modes/craft_haven/scenes/TownKit.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Vehicle.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/Outline.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/Tags.h"
 #include "game/manager/ModeFlow.h"
 #include "game/scenery/Pieces.h"
 #include "game/ui/Widgets.h"
 #include "modes/craft_haven/MapSetUp.h"
 #include "modes/craft_haven/Portals.h"
+#include "modes/craft_haven/Usables.h"
+#include "modes/craft_haven/scenes/Templates.h"
 
 namespace {
 
@@ -72,7 +80,40 @@ void Town::Plot(Vec3 at, Vec2 size, Color color) {
     }
 }
 
-void Town::Car(Vec3 at, float yaw) { Prop(root, "ch_buggy", at, yaw); }
+void Town::Car(Vec3 at, float yaw) {
+    SceneObject& object = root.AddChild("Car", at).SetLocalEuler({0, yaw, 0});
+    object.SetLayer(Layer::ObjUse);
+    SceneObject& body = AddModel(object, "ch_buggy");
+    body.Add<Outline>().SetEnabled(false);
+    object.Add<BoxCollider>(Vec3{2, 1.1f, 3.6f}, Vec3{0, 0.95f, 0});
+    auto& rigidbody = object.Add<Rigidbody>();
+    rigidbody.mass = 800;
+    auto& vehicle = object.Add<Vehicle>();
+    vehicle.wheelRadius = 0.35f;
+    vehicle.springTravel = 0.25f;
+    vehicle.topSpeed = 16;
+    vehicle.groundLayers = MaskOf(Layer::Default, Layer::Ground);
+    vehicle.AddFourWheels(1.9f, 2.4f);
+    for (::Vehicle::Wheel& wheel : vehicle.wheels) {
+        SceneObject& model = AddModel(object, "ch_wheel", wheel.mount);
+        wheel.model = model;
+    }
+    object.Add<BlobShadow>().radius = 2;
+    auto& controller = object.Add<CarController>();
+    controller.vehicle = vehicle;
+    auto& usable = object.Add<ObjectCanUse>();
+    usable.objectType = ObjectType::Car;
+    usable.outLine = body.Get<Outline>();
+    auto& car = object.Add<::Car>();
+    car.objectCanUse = usable;
+    SceneObject& view = object.AddChild("CarCamera", {0, 4.2f, -8.5f});
+    view.SetLocalEuler({16, 0, 0});
+    auto& camera = view.Add<Camera>();
+    camera.priority = 10;
+    camera.SetEnabled(false);
+    car.cam = camera;
+    car.objArrow = AddModel(object, "ch_arrow", {0, 3.2f, 0});
+}
 
 void Town::Portal(Vec3 at, float yaw, GameType mode) {
     const PortalLook& look = LookOf(mode);
@@ -161,6 +202,28 @@ void Town::Court(Vec3 centre) {
     Mark(root, centre + Vec3{0, 0.07f, 0}, {0.15f, 0.02f, size.y - 1}, kWhite);
     Mark(root, centre + Vec3{0, 0.07f, -size.y / 2 + 0.6f}, {size.x - 1, 0.02f, 0.15f}, kWhite);
     Mark(root, centre + Vec3{0, 0.07f, size.y / 2 - 0.6f}, {size.x - 1, 0.02f, 0.15f}, kWhite);
-    court.hoop = Prop(root, "ch_hoop", centre + Vec3{0, 0.05f, -size.y / 2 + 1.2f}, 0);
+    // The hoop faces into the court; only its pole and board stop a ball, and the ring lets one through.
+    const Vec3 hoopAt = centre + Vec3{0, 0.05f, -size.y / 2 + 1.2f};
+    SceneObject& hoop = Dress(root, "ch_hoop", hoopAt);
+    hoop.Add<BoxCollider>(Vec3{0.3f, 3.2f, 0.3f}, Vec3{0, 1.6f, -0.6f});
+    hoop.Add<BoxCollider>(Vec3{1.8f, 1.1f, 0.12f}, Vec3{0, 3.35f, -0.45f});
+    SceneObject& ring = hoop.AddChild("ScoreBasketball", {0, 2.8f, 0});
+    ring.Add<BoxCollider>(Vec3{0.5f, 0.2f, 0.5f}).SetTrigger();
+    ring.SetLayer(Layer::Ignore_Raycast);
+    ring.Add<ScoreBasketball>();
+    court.hoop = hoop;
+
+    SceneObject& counter = root.AddChild("Scoreboard", hoopAt + Vec3{3.2f, 0, -0.5f}).SetLocalEuler({0, 180, 0});
+    Wall(counter, {.size = {0.3f, 3, 0.3f}, .color = Color::Hex(0x7C8BB8)});
+    SceneObject& canvas = AddWorldCanvas(counter, 3.6f, {180, 120});
+    canvas.Get<Canvas>().facesCamera = false;
+    AddCard(canvas, Stretched(), Palette::Ink);
+    AddLabel(canvas, At(Anchor::Top, {0, -24}, {170, 34}), "BASKETS", TextStyles::Small.Tinted(Palette::Gold));
+    auto& board = counter.Add<Scoreboard>();
+    board.scoreText = AddLabel(canvas, At({0, -16}, {170, 70}), "0", TextStyles::Title);
     court.centre = root.AddChild("Court", centre);
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        SceneObject& ball = root.AddChild("Basketball", centre + Vec3{x, 0.6f, 2});
+        BuildBall(ball);
+    }
 }

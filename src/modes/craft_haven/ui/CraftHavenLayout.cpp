@@ -1,5 +1,6 @@
 // Where the parts of Craft Haven's HUD and of its furniture shop lie.
 #include "engine/ui/Text.h"
+#include "game/camera/TouchField.h"
 #include "game/manager/Game.h"
 #include "game/manager/GameManager.h"
 #include "game/ui/Hud.h"
@@ -7,6 +8,7 @@
 #include "modes/craft_haven/scenes/Templates.h"
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 #include "modes/craft_haven/ui/ItemShop.h"
+#include "modes/craft_haven/ui/UiCarMove.h"
 
 namespace {
 
@@ -54,6 +56,46 @@ void BuildBag(IGCraftHavenPanel& hud, SceneObject& area, UIManager& ui, int slot
     hud.listObject.emplace_back(bar);
 }
 
+/// Held to rise or sink, where the jump button was.
+void AddFlightButtons(IGCraftHavenPanel& hud, SceneObject& parent) {
+    SceneObject& flight = AddGroup(parent, Stretched(), "BtnWingMove");
+    hud.btnWingMove = flight;
+    const auto hold = [&](const Spot& spot, std::string_view icon, const char* id, float direction) {
+        const ButtonParts button = AddActionButton(flight, spot, {.icon = icon, .color = Palette::Purple}, id);
+        button.button.onPress.Connect(hud, [&hud, direction] { hud.Climb(direction); });
+        button.button.onRelease.Connect(hud, [&hud] { hud.Climb(0); });
+    };
+    hold(At(Anchor::BottomRight, {-130, 230}, {140, 140}), "arrow-up-bold", "IGCraftHavenPanel.FlyUp", 1);
+    hold(At(Anchor::BottomRight, {-130, 84}, {120, 120}), "arrow-down-bold", "IGCraftHavenPanel.FlyDown", -1);
+    flight.SetActive(false);
+}
+
+void BuildCarOverlay(UIManager& ui) {
+    auto& overlay = AddHudPanel<UiCarMove>(ui, "UiCarMove");
+    ui.uiCarMove = overlay;
+    SceneObject& area = AddSafeArea(overlay);
+    const auto pedal = [&](const Spot& spot, std::string_view icon, Color color, const char* id, ButtonState state,
+                           Key key) -> Ref<ButtonCarMove> {
+        const ButtonParts button = AddActionButton(area, spot, {.icon = icon, .color = color, .key = key}, id);
+        auto& car = button.object.Add<ButtonCarMove>();
+        car.buttonType = state;
+        return car;
+    };
+    overlay.btn_TurnLeft = pedal(At(Anchor::BottomLeft, {120, 130}, {150, 150}), "arrow-left-bold", Palette::Blue,
+                                 "ButtonCarMove.OnClickDown:Left", ButtonState::Left, Key::A);
+    overlay.btn_TurnRight = pedal(At(Anchor::BottomLeft, {300, 130}, {150, 150}), "arrow-right-bold", Palette::Blue,
+                                  "ButtonCarMove.OnClickDown:Right", ButtonState::Right, Key::D);
+    overlay.btn_Throttle = pedal(At(Anchor::BottomRight, {-130, 250}, {150, 150}), "arrow-up-bold", Palette::Green,
+                                 "ButtonCarMove.OnClickDown:Up", ButtonState::Up, Key::W);
+    overlay.btn_Reverse = pedal(At(Anchor::BottomRight, {-130, 84}, {130, 130}), "arrow-down-bold", Palette::Orange,
+                                "ButtonCarMove.OnClickDown:Down", ButtonState::Down, Key::S);
+    overlay.btn_Handbrake = pedal(At(Anchor::BottomRight, {-300, 100}, {130, 130}), "stop", Palette::Red,
+                                  "ButtonCarMove.OnClickDown:Handbrake", ButtonState::None, Key::Space);
+    AddButton(area, At(Anchor::TopRight, {-150, -140}, {240, 84}),
+              {.text = "GET OUT", .icon = "exit-to-app", .color = Palette::Red},
+              {"UiCarMove.OutCar", overlay, &UiCarMove::OutCar});
+}
+
 void BuildHud(UIManager& ui, int slots) {
     auto& hud = AddHudPanel<IGCraftHavenPanel>(ui, "IGCraftHavenPanel");
     ui.igCraftHavenPanel = hud;
@@ -95,6 +137,28 @@ void BuildHud(UIManager& ui, int slots) {
                         {"IGCraftHavenPanel.RotateItem", hud, &IGCraftHavenPanel::RotateItem});
     hud.rotateItem = rotate.object;
     hud.listObject.emplace_back(hud.btnMove);
+    hud.listObject.emplace_back(hud.btnJump);
+
+    // The use button, locked until the aim finds something; the throw takes its place while a ball is held.
+    const Spot useSpot = At(Anchor::BottomRight, {-310, 290}, {116, 116});
+    Image& lock = AddCard(moveAndSelect, useSpot, Palette::Grey.WithAlpha(0.7f));
+    lock.radius = Image::kRound;
+    AddIcon(lock, At({0, 0}, {56, 56}), "lock");
+    hud.img_LockUse = lock.Object();
+    hud.btnUse = AddActionButton(moveAndSelect, useSpot, {.icon = "hand-pointing-right", .color = Palette::Blue},
+                                 {"IGCraftHavenPanel.ClickItem", hud, &IGCraftHavenPanel::ClickItem})
+                     .object;
+    hud.btnUse->SetActive(false);
+    hud.btnShoot = AddActionButton(moveAndSelect, useSpot, {.icon = "arrow-top-right", .color = Palette::Orange},
+                                   {"IGCraftHavenPanel.Shoot", hud, &IGCraftHavenPanel::Shoot})
+                       .object;
+    hud.btnShoot->SetActive(false);
+
+    const ButtonParts wings =
+        AddRoundButton(area, HudSpot::Offer(0), {.icon = "airplane", .color = Palette::Purple, .ad = true},
+                       {"IGCraftHavenPanel.UseWing", hud, &IGCraftHavenPanel::UseWing});
+    hud.btnWingReward = wings.object;
+    AddFlightButtons(hud, moveAndSelect);
 }
 
 /// A cell of the shop: the piece's picture and name, its price, how many are owned, and its cups.
@@ -177,4 +241,6 @@ void BuildCraftHavenPanels(UIManager& ui) {
     const RawDataItemData& table = *GameManager::Instance->rawDataItemData;
     BuildHud(ui, table.bagSlots);
     BuildShop(ui, table);
+    BuildCarOverlay(ui);
+    if (ui.touchField) ui.RaycastTarget = ui.touchField->Object();
 }

@@ -1,5 +1,7 @@
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 
+#include "game/camera/TouchField.h"
+#include "game/data/TrackingNames.h"
 #include "game/hub/RewardFlyController.h"
 #include "game/hub/SettingPanel.h"
 #include "game/hub/ShopPanel.h"
@@ -10,8 +12,14 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuildItem.h"
+#include "game/player/PlayerUse.h"
+#include "game/player/PlayerWing.h"
 #include "modes/craft_haven/CraftHavenController.h"
+#include "modes/craft_haven/Usables.h"
 #include "modes/craft_haven/ui/ItemShop.h"
+#include "modes/craft_haven/ui/UiCarMove.h"
+#include "services/ads/AdManager.h"
+#include "services/tracking/TrackingManager.h"
 
 namespace {
 
@@ -94,8 +102,64 @@ void IGCraftHavenPanel::BuildItem() {
 
 void IGCraftHavenPanel::RotateItem() { Game::Player().playerBuildItem->RotateItem(); }
 
-void IGCraftHavenPanel::ClickItem() {}
-void IGCraftHavenPanel::UseWing() {}
-void IGCraftHavenPanel::TurnOnWing() {}
-void IGCraftHavenPanel::SetWing() {}
-bool IGCraftHavenPanel::IsFlying() const { return false; }
+void IGCraftHavenPanel::ClickItem() {
+    Player& player = Game::Player();
+    if (player.playerBasketball->IsHasBasketball1() || !player.objectCanUse) return;
+    ObjectCanUse& usable = *player.objectCanUse;
+    switch (usable.ObjectType()) {
+    case ObjectType::Basketball:
+        player.playerBooster->holdsBasketball = true;
+        usable.Object().SetActive(false);
+        player.playerBooster->ChangeSkeleton();
+        break;
+    case ObjectType::Car: GetIntoCar(usable); break;
+    case ObjectType::None: break;
+    }
+}
+
+void IGCraftHavenPanel::GetIntoCar(ObjectCanUse& usable) {
+    CarController* driven = usable.Object().Find<CarController>();
+    if (!driven) return;
+    UIManager& ui = Game::Ui();
+    Player& player = Game::Player();
+    if (camSetting) camSetting->SetActive(false);
+    if (ui.MoveAndSelect) ui.MoveAndSelect->SetActive(false);
+    UiCarMove& overlay = *ui.uiCarMove;
+    overlay.SetInfo();
+    player.Object().SetActive(false);
+    player.playerCar->currentCar = *driven;
+    if (Car* car = usable.Object().Find<Car>()) car->isJoin = true;
+    driven->touchButtons = {overlay.btn_TurnLeft, overlay.btn_TurnRight, overlay.btn_Throttle, overlay.btn_Reverse,
+                            overlay.btn_Handbrake};
+    driven->SetUpTouchControls();
+}
+
+void IGCraftHavenPanel::Shoot() { Game::Ui().touchField->Shoot(); }
+
+void IGCraftHavenPanel::UseWing() {
+    AdManager::Instance->Show(AdsType::Rewarded, {*this, [this] { TurnOnWing(); }}, "");
+    TrackingManager::TrackEvent(TrackingEvent::WING_REWARD, TrackingParamater::GAME_TYPE, "CraftHaven");
+}
+
+void IGCraftHavenPanel::TurnOnWing() {
+    Game::Player().playerWing->UseWing();
+    if (btnWingReward) btnWingReward->SetActive(false);
+    if (btnWingMove) btnWingMove->SetActive(true);
+}
+
+void IGCraftHavenPanel::SetWing() { TurnOnWing(); }
+
+bool IGCraftHavenPanel::IsFlying() const {
+    const Player* player = Game::FindPlayer();
+    return player && player->playerWing && player->playerWing->isUseWing;
+}
+
+void IGCraftHavenPanel::Climb(float direction) {
+    Game::Player().playerWing->climb = direction * PlayerWing::kClimbSpeed;
+}
+
+void IGCraftHavenPanel::OnUpdate() {
+    const Player* player = Game::FindPlayer();
+    const bool holdsBall = player && player->playerBasketball && player->playerBasketball->IsHasBasketball1();
+    if (btnShoot) btnShoot->SetActive(holdsBall);
+}

@@ -8,6 +8,7 @@
 #include "game/ui/InGameBase.h"
 
 class ItemSelectController;
+class ObjectCanUse;
 
 class IGCraftHavenPanel final : public InGameBase {
 public:
@@ -30,19 +31,27 @@ public:
     void RotateItem();
     /// Picks up the ball, or gets into the car, that is aimed at.
     void ClickItem();
+    /// Throws the held ball.
+    void Shoot();
 
     /// The wing offer: a rewarded ad, which turns them on.
     void UseWing();
     void TurnOnWing();
     void SetWing();
     bool IsFlying() const;
+    /// While a flight button is held: 1 up, -1 down, 0 for neither.
+    void Climb(float direction);
 
     Ref<ItemSelectController> itemSelectController;
     std::vector<Ref<SceneObject>> listObject;
     Ref<SceneObject> buildItem, rotateItem;
     Ref<SceneObject> btnJump, btnMove, btnWingReward, btnWingMove;
-    Ref<SceneObject> btnMoveAndSelect, btnUse, img_LockUse, camSetting;
+    Ref<SceneObject> btnMoveAndSelect, btnUse, img_LockUse, camSetting, btnShoot;
     CameraType camType = CameraType::ThirdView;
+
+private:
+    void GetIntoCar(ObjectCanUse& usable);
+    void OnUpdate() override;
 };
 
 /// Adds the mode's panels below the manager, and links them.
