@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
+#include "game/camera/TouchField.h"
 #include "game/data/Pool.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
@@ -54,6 +55,10 @@ void PlayerOutLine::OnUpdate() {
     if (usable->ObjectType() == ObjectType::Car && player.playerCar) {
         if (CarController* car = usable->Object().Find<CarController>()) player.playerCar->currentCar = *car;
     }
+}
+
+void PlayerBasketball::OnStart() {
+    if (TouchField* field = Game::Ui().touchField.Get()) field->onShoot.Connect(*this, [this] { ShootBasketball(); });
 }
 
 bool PlayerBasketball::IsHasBasketball1() const { return _player && _player->playerBooster->holdsBasketball; }

@@ -40,9 +40,13 @@ public:
     void ShootBasketball();
     bool IsHasBasketball1() const;
 
-    float speed = 7;
+    float speed = 10;
     Ref<SceneObject> currentSpawn;
     Ref<::Player> _player;
     /// A ball thrown, which came from the pool.
     Signal<SceneObject&> onThrown;
+
+private:
+    /// The touch field's shoot button throws.
+    void OnStart() override;
 };

@@ -96,7 +96,11 @@ void BuildBall(SceneObject& object) {
     SceneObject& model = AddModel(object, "ch_ball");
     model.Add<Outline>().SetEnabled(false);
     object.Add<SphereCollider>(0.25f).SetBounce(0.6f);
-    object.Add<Rigidbody>().mass = 0.6f;
+    auto& body = object.Add<Rigidbody>();
+    body.mass = 0.6f;
+    // Rolls to a stop on the court rather than across the town.
+    body.drag = 0.6f;
+    body.angularDrag = 2;
     object.Add<BlobShadow>().radius = 0.3f;
     auto& usable = object.Add<ObjectCanUse>();
     usable.objectType = ObjectType::Basketball;
@@ -119,7 +123,7 @@ void EquipCraftHavenPlayer(Player& player) {
 
     auto& ball = player.Object().Add<PlayerBasketball>();
     ball._player = player;
-    ball.currentSpawn = player.Object().AddChild("BallSpawn", {0.3f, 1.7f, 0.6f});
+    ball.currentSpawn = player.Object().AddChild("BallSpawn", {0, 1.7f, 0.5f});
     player.playerBasketball = ball;
 
     auto& wings = player.Object().Add<PlayerWing>();

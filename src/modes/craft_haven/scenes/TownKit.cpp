@@ -202,6 +202,16 @@ void Town::Court(Vec3 centre) {
     Mark(root, centre + Vec3{0, 0.07f, 0}, {0.15f, 0.02f, size.y - 1}, kWhite);
     Mark(root, centre + Vec3{0, 0.07f, -size.y / 2 + 0.6f}, {size.x - 1, 0.02f, 0.15f}, kWhite);
     Mark(root, centre + Vec3{0, 0.07f, size.y / 2 - 0.6f}, {size.x - 1, 0.02f, 0.15f}, kWhite);
+    // A low fence keeps the balls in, with a way in at the north.
+    const Color fence = Color::Hex(0x7C8BB8);
+    Wall(root, {.at = centre + Vec3{0, 0, -size.y / 2 - 0.2f}, .size = {size.x + 0.8f, 0.6f, 0.4f}, .color = fence});
+    for (const float side : {-1.0f, 1.0f}) {
+        Wall(root,
+             {.at = centre + Vec3{side * (size.x / 2 + 0.2f), 0, 0}, .size = {0.4f, 0.6f, size.y}, .color = fence});
+        Wall(root, {.at = centre + Vec3{side * (size.x / 4 + 1), 0, size.y / 2 + 0.2f},
+                    .size = {size.x / 2 - 2, 0.6f, 0.4f},
+                    .color = fence});
+    }
     // The hoop faces into the court; only its pole and board stop a ball, and the ring lets one through.
     const Vec3 hoopAt = centre + Vec3{0, 0.05f, -size.y / 2 + 1.2f};
     SceneObject& hoop = Dress(root, "ch_hoop", hoopAt);
@@ -222,8 +232,8 @@ void Town::Court(Vec3 centre) {
     auto& board = counter.Add<Scoreboard>();
     board.scoreText = AddLabel(canvas, At({0, -16}, {170, 70}), "0", TextStyles::Title);
     court.centre = root.AddChild("Court", centre);
-    for (const float x : {-2.0f, 0.0f, 2.0f}) {
-        SceneObject& ball = root.AddChild("Basketball", centre + Vec3{x, 0.6f, 2});
+    for (const float x : {-5.0f, -3.0f, -1.0f, 1.0f, 3.0f, 5.0f}) {
+        SceneObject& ball = root.AddChild("Basketball", centre + Vec3{x, 0.6f, 3.5f});
         BuildBall(ball);
     }
 }
