@@ -61,6 +61,8 @@ void CraftHavenController::LoadItemsFromPool(const std::vector<CraftHavenInfoPro
         piece.SetIgnoreRaycast(false);
         piece.SetTriggerBoxCollider(false);
         piece.SetRigidbodyKinematic(true);
+        // A town may hold a great many; none of them moves again.
+        piece.SetFixed();
         piece.SetInfo(profile.Type);
         piece.SetInfo(profile);
         itemProfiles.emplace_back(piece);

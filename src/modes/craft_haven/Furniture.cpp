@@ -55,7 +55,13 @@ void ItemBag::SetTriggerBoxCollider(bool isTrigger) {
 }
 
 void ItemBag::SetRigidbodyKinematic(bool isKinematic) {
-    if (rb) rb->SetKinematic(isKinematic);
+    if (!rb) return;
+    rb->SetEnabled(true);
+    rb->SetKinematic(isKinematic);
+}
+
+void ItemBag::SetFixed() {
+    if (rb) rb->SetEnabled(false);
 }
 
 void ItemBag::DestroyItem() { Game::Pool().ReturnItem(Object()); }

@@ -58,6 +58,8 @@ public:
     void ResetColor();
     void SetTriggerBoxCollider(bool isTrigger);
     void SetRigidbodyKinematic(bool isKinematic);
+    /// Part of the scenery: it stays where it stands, and costs the physics nothing.
+    void SetFixed();
     /// Back to the pool.
     void DestroyItem();
     void SetInfo(::Interior type) { Interior = type; }

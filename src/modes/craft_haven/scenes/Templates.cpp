@@ -35,7 +35,6 @@ void BuildFurniture(SceneObject& object, Interior type) {
     auto& body = object.Add<Rigidbody>();
     body.mass = 20;
     body.SetKinematic(true);
-    object.Add<BlobShadow>().radius = std::max(bounds.Size().x, bounds.Size().z) * 0.55f;
     object.Add<ItemBag>().Interior = type;
 }
 
