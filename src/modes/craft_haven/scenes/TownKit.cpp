@@ -1,5 +1,6 @@
 #include "modes/craft_haven/scenes/TownKit.h"
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Vehicle.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/data/Tags.h"
 #include "game/manager/ModeFlow.h"
+#include "game/player/CharacterModel.h"
 #include "game/scenery/Pieces.h"
 #include "game/ui/Widgets.h"
+#include "modes/craft_haven/AmbientBots.h"
 #include "modes/craft_haven/MapSetUp.h"
 #include "modes/craft_haven/Portals.h"
 #include "modes/craft_haven/Usables.h"
@@ -53,6 +56,41 @@ void Mark(SceneObject& parent, Vec3 centre, Vec3 size, Color color, float yaw = 
     AddShape(parent, {.kind = ShapeKind::Box, .position = centre, .size = size, .color = color, .euler = {0, yaw, 0}},
              Material::Plain(color))
         .castsShadow = false;
+}
+
+CharacterModel& AddWalker(SceneObject& object, NavAgent*& agent) {
+    CharacterModel& character = AddCharacter(object, CharacterRole::Bot);
+    agent = &object.Add<NavAgent>();
+    agent->speed = 3.5f;
+    agent->radius = 0.4f;
+    return character;
+}
+
+AquaBotState& AddSwimmer(SceneObject& group, Vec3 at) {
+    SceneObject& object = group.AddChild("AquaBot", at);
+    object.SetLayer(Layer::Bot);
+    NavAgent* agent = nullptr;
+    CharacterModel& character = AddWalker(object, agent);
+    auto& bot = object.Add<AquaBotState>();
+    bot.navAgent = *agent;
+    bot.animator = character.animator;
+    return bot;
+}
+
+GardenBotState& AddGardenWalker(SceneObject& group, Vec3 at) {
+    SceneObject& object = group.AddChild("GardenBot", at);
+    object.SetLayer(Layer::Bot);
+    NavAgent* agent = nullptr;
+    CharacterModel& character = AddWalker(object, agent);
+    object.Add<CapsuleCollider>(0.35f, 1.8f, Vec3{0, 0.9f, 0});
+    auto& body = object.Add<Rigidbody>();
+    body.SetKinematic(true);
+    body.frozenRotation = {.x = true, .z = true};
+    auto& bot = object.Add<GardenBotState>();
+    bot.navMeshAgent = *agent;
+    bot.anim = character.animator;
+    bot.rb = body;
+    return bot;
 }
 
 } // namespace
@@ -166,6 +204,16 @@ void Town::Pool(Vec3 centre) {
     for (const Vec3& spot : {Vec3{-rimX - 3, 0, -7}, Vec3{-rimX - 5, 0, 7}, Vec3{-rimX - 4, 0, 0}}) {
         pool.land.emplace_back(root.AddChild("PoolSidePoint", centre + spot));
     }
+    // The first water point lies just inside the steps, so that every swimmer can reach it.
+    pool.water.insert(pool.water.begin(), root.AddChild("SwimPoint", centre + Vec3{-rimX + 2, 0, 0}));
+    SceneObject& group = root.AddChild("Swimmers");
+    group.SetActive(false);
+    map.BotGroup.emplace_back(group);
+    for (const Vec3& spot : {Vec3{-rimX - 3, 0, -5}, Vec3{-rimX - 5, 0, 3}, Vec3{-rimX - 3, 0, 5}}) {
+        AquaBotState& swimmer = AddSwimmer(group, centre + spot);
+        swimmer.listPosSwim = pool.water;
+        swimmer.listPosSwimMove = pool.land;
+    }
 }
 
 void Town::Garden(Vec3 centre) {
@@ -193,6 +241,12 @@ void Town::Garden(Vec3 centre) {
     for (const Vec3& spot : {Vec3{0, 0, -14}, Vec3{0, 0, 14}, Vec3{-8, 0, 0}, Vec3{8, 0, 0}, Vec3{0, 0, 0},
                              Vec3{0, 0, -6}, Vec3{0, 0, 6}}) {
         map.listPosGardenMove.emplace_back(root.AddChild("GardenPoint", centre + spot));
+    }
+    SceneObject& group = root.AddChild("GardenWalkers");
+    group.SetActive(false);
+    map.BotGroup.emplace_back(group);
+    for (const Vec3& spot : {Vec3{0, 0, -10}, Vec3{0, 0, 10}, Vec3{-6, 0, 0}, Vec3{6, 0, 0}}) {
+        AddGardenWalker(group, centre + spot);
     }
 }
 
