@@ -1,12 +1,22 @@
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "framework/core/EventManager.h"
+#include "game/camera/FollowPlayer.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuildItem.h"
+#include "game/player/PlayerUse.h"
+#include "game/player/PlayerWing.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/Furniture.h"
 #include "modes/craft_haven/MapSetUp.h"
+#include "modes/craft_haven/Traffic.h"
+#include "modes/craft_haven/Usables.h"
+#include "modes/craft_haven/ui/CraftHavenPanel.h"
 #include "modes/craft_haven/ui/ItemShop.h"
+#include "modes/craft_haven/ui/UiCarMove.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -115,6 +125,129 @@ TEST_F(CraftHaven, TrafficWithTooFewWayPointsStandsStillAndSaysWhy) {
     Do("wait 6");
     EXPECT_TRUE(map.spawnedCars.empty());
     EXPECT_THAT(logged, Contains(HasSubstr("The traffic needs 3 way points, and has 2")));
+}
+
+} // namespace
+
+namespace {
+
+/// The town's own things, as the tests reach them.
+class CraftHavenThings : public CraftHaven {
+protected:
+    void SetUp() override {
+        Enter(GameType::CraftHaven);
+        Do("wait 1");
+    }
+    static Scoreboard& Board() { return *Scenes::FindFirst<Scoreboard>(); }
+    static ::Car& TheCar() { return *Scenes::FindFirst<::Car>(); }
+};
+
+TEST_F(CraftHavenThings, EveryThirdBasketPaysFiftyGold) {
+    const int gold = Game::Profile().Gold;
+    std::vector<int> shown;
+    for (int basket = 0; basket < 6; ++basket) {
+        EventManager::Instance().Raise(ScoreEvent{});
+        shown.push_back(Board().score);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 0, 1, 2, 0));
+    EXPECT_EQ(Board().scoreText->text, "0");
+    Do("wait 3");
+    EXPECT_EQ(Game::Profile().Gold, gold + 100);
+}
+
+TEST_F(CraftHavenThings, AHeldBallIsOneThrowAndThrownBallsGoBackOnLeaving) {
+    Player& player = Game::Player();
+    player.playerBooster->holdsBasketball = true;
+    Do("wait 0.1\ntap IGCraftHavenPanel.Shoot\nwait 0.1");
+    EXPECT_FALSE(player.playerBasketball->IsHasBasketball1());
+    EXPECT_FALSE(Running().Run("tap IGCraftHavenPanel.Shoot").ok) << "the throw button goes with the ball";
+    player.playerBasketball->ShootBasketball();
+    ASSERT_THAT(Visit().thrownBalls, SizeIs(1));
+    const Ref<SceneObject> ball = Visit().thrownBalls[0];
+    // Holding a ball, the use button takes nothing else.
+    player.playerBooster->holdsBasketball = true;
+    player.objectCanUse = TheCar().objectCanUse;
+    Game::Ui().igCraftHavenPanel->ClickItem();
+    EXPECT_FALSE(TheCar().isJoin);
+    player.playerBooster->holdsBasketball = false;
+
+    GoHome();
+    ASSERT_TRUE(ball);
+    EXPECT_FALSE(ball->IsActive()) << "a thrown ball is back in its pool";
+}
+
+TEST_F(CraftHavenThings, TheCarIsDrivenAndLeftThreeMetresAboveIt) {
+    Player& player = Game::Player();
+    player.objectCanUse = TheCar().objectCanUse;
+    Game::Ui().igCraftHavenPanel->ClickItem();
+    ASSERT_TRUE(TheCar().isJoin);
+    EXPECT_FALSE(player.Object().IsActive());
+    const Vec3 start = TheCar().Object().Position();
+    Do("wait 0.5\npress ButtonCarMove.OnClickDown:Up\nwait 2\nrelease ButtonCarMove.OnClickDown:Up\nwait 1");
+    EXPECT_GT(Distance(TheCar().Object().Position(), start), 5);
+
+    Do("tap UiCarMove.OutCar\nwait 0.1");
+    EXPECT_TRUE(player.Object().IsActive());
+    EXPECT_FALSE(TheCar().isJoin);
+    EXPECT_NEAR(player.Object().Position().y, TheCar().Object().Position().y + 3, 0.5f);
+}
+
+TEST_F(CraftHavenThings, GoingHomeWhileDrivingLeavesTheCarFirst) {
+    Player& player = Game::Player();
+    player.objectCanUse = TheCar().objectCanUse;
+    Game::Ui().igCraftHavenPanel->ClickItem();
+    GoHome();
+    EXPECT_TRUE(player.Object().IsActive());
+    EXPECT_FALSE(player.playerCar->currentCar);
+    EXPECT_FALSE(Game::Ui().uiCarMove->IsVisible());
+}
+
+TEST_F(CraftHavenThings, WingsFlyUntilTheNextModeStarts) {
+    Player& player = Game::Player();
+    IGCraftHavenPanel& hud = *Game::Ui().igCraftHavenPanel;
+    hud.TurnOnWing();
+    EXPECT_TRUE(player.playerWing->isUseWing);
+    EXPECT_FALSE(player.rb->useGravity);
+    EXPECT_FALSE(hud.btnJump->IsActive());
+    EXPECT_TRUE(hud.btnWingMove->IsActive());
+    const float height = player.Object().Position().y;
+    Do("press IGCraftHavenPanel.FlyUp\nwait 1\nrelease IGCraftHavenPanel.FlyUp\nwait 0.5");
+    EXPECT_GT(player.Object().Position().y, height + 3);
+
+    player.SetInfo();
+    EXPECT_FALSE(player.playerWing->isUseWing);
+    EXPECT_TRUE(player.rb->useGravity);
+    EXPECT_TRUE(hud.btnWingReward->IsActive());
+}
+
+TEST_F(CraftHavenThings, TwoPressesOfTheTopViewComeBackToTheThirdPerson) {
+    IGCraftHavenPanel& hud = *Game::Ui().igCraftHavenPanel;
+    Do("tap IGCraftHavenPanel.SetCamTopDown");
+    EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::TopView);
+    EXPECT_FALSE(hud.btnMoveAndSelect->IsActive());
+    Do("tap IGCraftHavenPanel.SetCamTopDown");
+    EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::ThirdView);
+    EXPECT_TRUE(hud.btnMoveAndSelect->IsActive());
+    Do("tap IGCraftHavenPanel.SetCamForT");
+    EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::FirstView);
+}
+
+TEST_F(CraftHavenThings, ACarAtItsWayPointTurnsIntoAnotherModelAndDrivesOn) {
+    Do("wait 5");
+    MapSetUp& map = *Visit().mapSetUp;
+    ASSERT_FALSE(map.spawnedCars.empty());
+    CarBotState& car = map.spawnedCars[0]->Get<CarBotState>();
+    ASSERT_EQ(car.carStateEnum, CarStateEnum::Move);
+    const Ref<SceneObject> reached = car.currentTarget;
+    car.Object().SetPosition(reached->Position());
+    Do("wait 0.1");
+    EXPECT_EQ(car.carStateEnum, CarStateEnum::Move);
+    EXPECT_TRUE(car.currentTarget);
+    EXPECT_NE(car.currentTarget, reached);
+    const auto shown =
+        std::ranges::count_if(car.listCarRandom, [](const Ref<SceneObject>& m) { return m->IsActive(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_LE(map.carCount, MapSetUp::maxCarCount);
 }
 
 } // namespace
