@@ -18,7 +18,7 @@ constexpr float kRing = 30;
 constexpr float kRoadWidth = 8;
 constexpr float kSky = 32;
 constexpr Color kAsphalt = Color::Hex(0x5E6B7D);
-constexpr Color kPavement = Color::Hex(0xE9EDF7);
+constexpr Color kPavement = Color::Hex(0xE8DFCF);
 constexpr Color kPlot = Color::Hex(0xE0B071);
 
 /// The ring road, on a navigation mesh of its own, so that cars keep to it.
@@ -57,6 +57,7 @@ void Square(Town& town) {
     Prop(root, "ch_bench", {3, 0.05f, -3}, -90);
     town.map.posSpawnPlayer = root.AddChild("PlayerSpawn", {0, 0.4f, -16});
     town.Car({6, 0.3f, -18}, 0);
+    town.Stall({-7.5f, 0.05f, -14}, 0);
 }
 
 void Portals(Town& town) {

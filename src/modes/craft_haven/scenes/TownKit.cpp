@@ -20,6 +20,7 @@
 #include "modes/craft_haven/Portals.h"
 #include "modes/craft_haven/Usables.h"
 #include "modes/craft_haven/scenes/Templates.h"
+#include "modes/craft_haven/ui/CraftHavenPanel.h"
 
 namespace {
 
@@ -174,6 +175,24 @@ void Town::House(Vec3 at, float yaw, Color wall, Color roof) {
     SceneObject& house = Prop(root, "ch_house", at, yaw);
     PaintSlot(house, "wall", wall);
     PaintSlot(house, "roof", roof);
+}
+
+void Town::Stall(Vec3 at, float yaw) {
+    SceneObject& stall = root.AddChild("FurnitureStall", at).SetLocalEuler({0, yaw, 0});
+    Wall(stall, {.size = {3, 1.1f, 1.2f}, .color = Color::Hex(0xC98A4B)});
+    Wall(stall, {.at = {-1.4f, 0, 0}, .size = {0.2f, 3, 0.2f}, .color = Color::Hex(0x8E5A34)});
+    Wall(stall, {.at = {1.4f, 0, 0}, .size = {0.2f, 3, 0.2f}, .color = Color::Hex(0x8E5A34)});
+    AddShape(stall,
+             {.kind = ShapeKind::Box, .position = {0, 3.1f, 0}, .size = {3.4f, 0.3f, 1.6f}, .color = Palette::Green},
+             Material::Plain(Palette::Green));
+    Dress(stall, "ch_chair_2", {-0.7f, 1.1f, 0}, 30, 0.8f);
+    Dress(stall, "ch_table_5", {0.7f, 1.1f, 0}, 0, 0.6f);
+    SceneObject& canvas = AddWorldCanvas(stall, 3.9f, {300, 90});
+    canvas.Get<Canvas>().facesCamera = false;
+    AddCard(canvas, Stretched(), Palette::Ink).radius = 20;
+    auto& bar = canvas.Add<BarPanelCrarfHaven>();
+    bar.icon = AddPicture(canvas, At(Anchor::Left, {44, 0}, {64, 64}), CoinPicture()).Object();
+    bar.txGold = AddLabel(canvas, Stretched({84, 0, 12, 0}), "0", TextStyles::Title.Sized(50).Tinted(Palette::Gold));
 }
 
 void Town::Ceiling(float height, float side) {

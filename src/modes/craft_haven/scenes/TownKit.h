@@ -25,6 +25,8 @@ struct Town {
     /// An arch of the portal's colour, named after the mode, that leads into it.
     void Portal(Vec3 at, float yaw, GameType mode);
     void House(Vec3 at, float yaw, Color wall, Color roof);
+    /// A furniture stall whose board shows the player's gold.
+    void Stall(Vec3 at, float yaw);
     /// A lid over the town, for flyers.
     void Ceiling(float height, float side);
     /// A pool with a paved rim and steps in, and swimmers.

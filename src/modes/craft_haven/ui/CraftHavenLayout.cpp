@@ -198,13 +198,21 @@ void BuildShop(UIManager& ui, const RawDataItemData& table) {
     shop.rawDataItemData = GameManager::Instance->rawDataItemData;
     ScrollView& scroll =
         AddScrollList(list, Stretched(), "ItemShopController.List", LayoutGroup::Flow::Grid, kCellSpacing);
+    shop.transParent = scroll.content->Object();
+    // The counts that cells store are the player's: the grid is built without storing them.
     for (const RawDataItem& row : table.rawDataItems) AddShopCell(shop, *scroll.content, row);
 
     SceneObject& preview = AddGroup(body, At(Anchor::Left, {170, -10}, {300, 540}), "Preview");
     Image& well = AddPlate(preview, At(Anchor::Top, {0, -130}, {280, 250}), Palette::Well);
     well.radius = 24;
+    AddIcon(preview, At(Anchor::Top, {0, -110}, {110, 110}), "sofa", Palette::Grey);
+    AddLabel(preview, At(Anchor::Top, {0, -200}, {260, 40}), "Pick a piece",
+             TextStyles::Body.Tinted(Palette::FadedInk));
+    // Drawn over the hint while a piece is chosen.
     SceneObject& chosen = AddGroup(preview, Stretched(), "ObjPreview");
     panel.objPreview = chosen;
+    Image& cover = AddPlate(chosen, At(Anchor::Top, {0, -130}, {280, 250}), Palette::Well);
+    cover.radius = 24;
     panel.imgPreviewItem = AddPicture(chosen, At(Anchor::Top, {0, -130}, {240, 240}));
     panel.txtName = AddLabel(chosen, At(Anchor::Top, {0, -282}, {280, 40}), "", TextStyles::Body.Sized(28));
     const ButtonParts buy =

@@ -1,5 +1,7 @@
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 
+#include "engine/ui/Text.h"
+#include "framework/core/EventManager.h"
 #include "game/camera/TouchField.h"
 #include "game/data/TrackingNames.h"
 #include "game/hub/RewardFlyController.h"
@@ -162,4 +164,16 @@ void IGCraftHavenPanel::OnUpdate() {
     const Player* player = Game::FindPlayer();
     const bool holdsBall = player && player->playerBasketball && player->playerBasketball->IsHasBasketball1();
     if (btnShoot) btnShoot->SetActive(holdsBall);
+}
+
+void BarPanelCrarfHaven::OnStart() {
+    EventManager::Instance().AddListener(*this, &BarPanelCrarfHaven::OnAddGold);
+    OnAddGold({});
+}
+
+// It may go with its scene, unlike the hub's bars.
+void BarPanelCrarfHaven::OnDestroy() { EventManager::Instance().RemoveListener(*this, &BarPanelCrarfHaven::OnAddGold); }
+
+void BarPanelCrarfHaven::OnAddGold(const AddGoldEvent&) {
+    if (txGold) txGold->text = fmt::format("{0}", Game::Profile().Gold);
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "game/camera/FollowPlayer.h"
+#include "game/events/GameEvents.h"
 #include "game/ui/InGameBase.h"
 
 class ItemSelectController;
+class Text;
 class ObjectCanUse;
 
 class IGCraftHavenPanel final : public InGameBase {
@@ -56,3 +58,18 @@ private:
 
 /// Adds the mode's panels below the manager, and links them.
 void BuildCraftHavenPanels(UIManager& ui);
+
+/// Craft Haven's own gold counter, which follows the profile. It stands in the town, on the furniture stall.
+class BarPanelCrarfHaven final : public Component {
+public:
+    void SetInfo() { Object().SetActive(true); }
+    void Close() { Object().SetActive(false); }
+    void OnAddGold(const AddGoldEvent&);
+
+    Ref<Text> txGold;
+    Ref<SceneObject> icon;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+};

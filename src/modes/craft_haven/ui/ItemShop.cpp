@@ -276,3 +276,45 @@ void ShopItemCraftHavenPanel::Close() {
     isOpenBag = false;
     Hide();
 }
+
+// The grid
+
+void ItemShopController::SetinfoEditor(const CellMaker& makeCell) {
+    if (!transParent || !rawDataItemData) return;
+    for (SceneObject* child : std::vector(transParent->Children())) child->DestroyNow();
+    itemShop.clear();
+    // "none" marks an empty slot, and is not sold.
+    const int kinds = int(Interior::kitchen_3);
+    const auto& rows = rawDataItemData->rawDataItems;
+    Log::Info("Number of Interior enum members: {0}", kinds);
+    Log::Info("Number of raw data items: {0}", rows.size());
+    if (int(rows.size()) < kinds) {
+        return Log::Error("Not enough raw data items to match the number of Interior enum members.");
+    }
+    for (int i = 0; i < kinds; ++i) {
+        Item& cell = makeCell(*transParent, rows[std::size_t(i)]);
+        cell.Object().SetName(std::string(EnumName(Interior(i + 1))));
+        itemShop.emplace_back(cell);
+        cell.Save();
+    }
+}
+
+void ItemShopController::UpdateAllItemsFromRawData() {
+    if (!rawDataItemData) return;
+    for (const Ref<Item>& cell : itemShop) {
+        const auto& rows = rawDataItemData->rawDataItems;
+        const auto row = std::ranges::find(rows, cell->idItemShop, &RawDataItem::Id);
+        if (row == rows.end()) {
+            Log::Warning("Không tìm thấy dữ liệu cho idItemShop: {0}", cell->idItemShop);
+            continue;
+        }
+        cell->SetInfo(*row);
+        cell->Save();
+    }
+}
+
+void ItemShopController::LoadImgforItem() {
+    for (std::size_t i = 0; i < itemShop.size(); ++i) {
+        if (itemShop[i]->imgPreview) itemShop[i]->imgPreview->texture = GetSprite(int(i));
+    }
+}

@@ -2,6 +2,7 @@
 // holds one kind to build from. The player picks a slot, then builds through PlayerBuildItem.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/ui/BaseUI.h"
@@ -74,6 +75,15 @@ public:
 /// The shop's grid of cells.
 class ItemShopController final : public Component {
 public:
+    using CellMaker = std::function<Item&(SceneObject& grid, const RawDataItem& row)>;
+
+    /// Fills the grid afresh: one cell for each kind of furniture, from the table's row of the same place.
+    /// Refused, with an error, for a table with fewer rows than kinds.
+    void SetinfoEditor(const CellMaker& makeCell);
+    /// Refills every cell from the table's row of its shop id.
+    void UpdateAllItemsFromRawData();
+    /// Gives cell i the picture of shop id i.
+    void LoadImgforItem();
     /// Drawn from the piece's model on first use.
     std::shared_ptr<Texture> GetSprite(int idItemShop);
 
@@ -81,6 +91,7 @@ public:
     /// By shop id.
     std::vector<std::shared_ptr<Texture>> itemSprites;
     std::shared_ptr<RawDataItemData> rawDataItemData;
+    Ref<SceneObject> transParent;
 };
 
 /// The furniture shop: the grid, and a preview of the chosen piece with its price and the buy button.
