@@ -132,14 +132,3 @@ void EquipCraftHavenPlayer(Player& player) {
     player.playerWing = wings;
     player.onSetInfo.Connect(wings, [&wings] { wings.SetInfo(); });
 }
-
-TexturePtr CraftHavenCardPicture() {
-    const auto build = [](SceneObject& stage) {
-        AddModel(stage, "ch_house", {0, 0, 4}).SetLocalEuler({0, 180, 0});
-        AddModel(stage, "ch_buggy", {2.6f, 0, -0.5f}).SetLocalEuler({0, -30, 0});
-        AddModel(stage, "ch_chair_3", {-1.6f, 0, -0.6f}).SetLocalEuler({0, 20, 0});
-        AddModel(stage, "ch_table_2", {-0.4f, 0, -0.2f});
-        AddModel(stage, "ch_hoop", {-3.5f, 0, 1.5f}).SetLocalEuler({0, 60, 0});
-    };
-    return PictureOf(build, {.width = 192, .height = 166, .angles = {18, 200}});
-}

@@ -3,9 +3,12 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/GameConfig.h"
 #include "game/data/SceneIndex.h"
 #include "game/data/Tags.h"
+#include "game/manager/Game.h"
 #include "game/scenery/Pieces.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/MapSetUp.h"
@@ -101,5 +104,10 @@ void Build(SceneObject& root) {
 }
 
 } // namespace
+
+TexturePtr CraftHavenCardPicture() {
+    const LightingData& lighting = Game::Config().lightingDataCollection.lightingData.at(GameType::CraftHaven);
+    return PictureOf(Build, PictureSettings::Scenic(192, 166, {-9, 8, -27}, {-1, 1, -12}, lighting));
+}
 
 void RegisterCraftHavenTown() { Scenes::Register({SceneIndex::CraftHaven, "CraftHaven", Build}); }
