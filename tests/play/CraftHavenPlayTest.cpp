@@ -61,4 +61,20 @@ TEST_F(CraftHavenPlay, EachPortalLeadsIntoItsModeOrWaitsForIt) {
     }
 }
 
+TEST_F(CraftHavenPlay, GoingHomeFromAModesVoteAfterAPortalStoresNothingTwice) {
+    Enter(GameType::CraftHaven);
+    Do("wait 1");
+    const PortalTele* lava = nullptr;
+    for (const PortalTele* portal : Scenes::FindAll<PortalTele>()) {
+        if (portal->gameType == GameType::LavaMode) lava = portal;
+    }
+    ASSERT_NE(lava, nullptr);
+    const Vec3 gate = lava->Object().Position();
+    Do(fmt::format("teleport {} 0.5 {}\nwait 0.3\nstick 0 1\nwait 1.5\nstick 0 0\nwait 1", gate.x, gate.z - 3));
+    ASSERT_FALSE(CraftHavenController::Instance);
+    GoHome();
+    EXPECT_EQ(Game::Type(), GameType::None);
+    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("cannot be unloaded"))));
+}
+
 } // namespace

@@ -93,7 +93,9 @@ void LeaveCraftHaven() {
     player.playerWing->SetInfo();
     player.playerBooster->holdsBasketball = false;
     player.playerBooster->ChangeSkeleton();
-    if (visit) visit->ExitMode();
+    // After a portal the town is already gone, though its mode stays current until the next one starts.
+    if (!visit) return AdManager::Instance->UpdatePositionBanner(ScreenAnchor::BottomCenter);
+    visit->ExitMode();
     ui.LoadingInGame->UnloadScene(SceneIndex::CraftHaven);
     AdManager::Instance->UpdatePositionBanner(ScreenAnchor::BottomCenter);
 }

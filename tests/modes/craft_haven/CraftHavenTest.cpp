@@ -78,6 +78,16 @@ TEST_F(CraftHaven, FurnitureComesBackAfterARestartWhereItWasLeft) {
     EXPECT_THAT(StoredKeys(), SizeIs(1));
 }
 
+TEST_F(CraftHaven, QuittingDuringAVisitKeepsWhatWasPlacedWhereItCameToRest) {
+    EnterOnPlot();
+    PlaceChair();
+    const Vec3 resting = Visit().itemInGame.at(0)->Object().Position();
+    Quit();
+    Enter(GameType::CraftHaven);
+    ASSERT_THAT(Visit().itemProfiles, SizeIs(1));
+    EXPECT_LT(Distance(Visit().itemProfiles[0]->Object().Position(), resting), 0.02f);
+}
+
 TEST_F(CraftHaven, LeavingTwiceStoresEveryPieceOnce) {
     EnterOnPlot();
     PlaceChair();
