@@ -5,6 +5,7 @@
 #include "game/data/SceneIndex.h"
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
+#include "modes/color_block_run/ColorBlockRunFlow.h"
 #include "modes/craft_haven/CraftHavenFlow.h"
 #include "modes/lava/LavaFlow.h"
 #include "modes/skyvault/SkyvaultFlow.h"
@@ -18,5 +19,6 @@ void StartGame() {
     Modes::Register(GameType::CraftHaven, MakeCraftHavenFlow());
     Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
+    Modes::Register(GameType::ColorRun, MakeColorBlockRunFlow());
     Scenes::Load(SceneIndex::Boot);
 }

@@ -29,5 +29,12 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter ToiletWar");
                  game.Run("wait 6");
              }},
+        // In the first countdown, when every bot is out and running for a tile.
+        {.name = "ColorRun",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter ColorRun");
+                 game.Run("wait 6.5");
+             }},
     };
 }

@@ -94,7 +94,7 @@ TEST_F(RendererTest, APadFlushOnAGridFloorShowsWholeSeenFromAnyHeight) {
     for (const float height : {12.0f, 40.0f}) {
         camera.Object().SetPose({0, height, 0}, Euler(70, 0, 0));
         camera.orthographic = false;
-        for (const Vec3 point : {Vec3{2, 1, 2}, Vec3{1.2f, 1, 2.8f}, Vec3{2.8f, 1, 1.2f}}) {
+        for (const Vec3& point : {Vec3{2, 1, 2}, Vec3{1.2f, 1, 2.8f}, Vec3{2.8f, 1, 1.2f}}) {
             EXPECT_GT(SeenAt(point).r, 2 * SeenAt(point).g) << height;
         }
     }
