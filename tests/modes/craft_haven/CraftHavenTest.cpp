@@ -9,6 +9,7 @@
 #include "game/player/PlayerBuildItem.h"
 #include "game/player/PlayerUse.h"
 #include "game/player/PlayerWing.h"
+#include "modes/craft_haven/AmbientBots.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/Furniture.h"
 #include "modes/craft_haven/MapSetUp.h"
@@ -258,6 +259,40 @@ TEST_F(CraftHavenThings, ACarAtItsWayPointTurnsIntoAnotherModelAndDrivesOn) {
         std::ranges::count_if(car.listCarRandom, [](const Ref<SceneObject>& m) { return m->IsActive(); });
     EXPECT_EQ(shown, 1);
     EXPECT_LE(map.carCount, MapSetUp::maxCarCount);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CraftHavenThings, ANeverStoredCellOwnsOneAndGoldBuysOnlyWhatItCovers) {
+    ItemShopController& shop = *Game::Ui().itemShopController;
+    Item& cell = *shop.itemShop.at(0);
+    EXPECT_EQ(cell.quantity, 1) << "a count that was never stored reads as one";
+    Game::Profile().AddGold(15);
+    cell.gold = 10;
+    Do("tap ItemSelectController.OpenShopItem\nwait 0.5");
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        Do(fmt::format("tap Item.SetItemToBuy:{}\nwait 0.1", EnumName(cell.interior)));
+        Game::Ui().shopItemCraftHavenPanel->BuyItem();
+    }
+    EXPECT_EQ(cell.quantity, 2);
+    EXPECT_EQ(Game::Profile().Gold, 5);
+    EXPECT_THAT(logged, Contains(HasSubstr("Not enough gold to buy the item.")));
+    EXPECT_EQ(Prefs::GetInt(fmt::format("quantity_{}", cell.idItemShop)), 2);
+}
+
+TEST_F(CraftHavenThings, AGardenWalkerHopsUpAndForwardThenChoosesAgain) {
+    GardenBotState& walker = *Scenes::FindFirst<GardenBotState>();
+    const Vec3 start = walker.Object().Position();
+    walker.ChangeState(*walker.gardenBotJump);
+    Do("wait 0.15");
+    EXPECT_GT(walker.Object().Position().y, start.y + 0.2f);
+    EXPECT_TRUE(walker.gardenBotJump->isJumping);
+    Do("wait 1.5");
+    EXPECT_FALSE(walker.gardenBotJump->isJumping);
+    EXPECT_TRUE(walker.rb->IsKinematic());
+    EXPECT_NE(walker.gardenState, walker.gardenBotJump.get());
 }
 
 } // namespace
