@@ -6,6 +6,7 @@
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
 #include "modes/color_block_run/ColorBlockRunFlow.h"
+#include "modes/craft_haven/CraftHavenFlow.h"
 #include "modes/hide_and_seek/HideAndSeekFlow.h"
 #include "modes/lava/LavaFlow.h"
 #include "modes/skyvault/SkyvaultFlow.h"
@@ -16,6 +17,7 @@ void StartGame() {
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
     Modes::Register(GameType::Skyvault, MakeSkyvaultFlow());
+    Modes::Register(GameType::CraftHaven, MakeCraftHavenFlow());
     Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
     Modes::Register(GameType::ColorRun, MakeColorBlockRunFlow());

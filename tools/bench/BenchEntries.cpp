@@ -1,4 +1,5 @@
 #include "bench/BenchEntry.h"
+#include "bench/CraftHavenTown.h"
 #include "bench/Yard.h"
 
 // Each mode adds its row here.
@@ -19,6 +20,8 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter LavaMode");
                  game.Run("wait 14");
              }},
+        // A town furnished with a thousand stored pieces, with nearly all of its traffic out.
+        {.name = "CraftHaven", .enter = EnterFurnishedTown},
         // A few seconds after the go sign, when every boss and bot is out and the first fights are on.
         {.name = "ToiletWar",
          .enter =
