@@ -5,6 +5,7 @@
 #include "game/data/SceneIndex.h"
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
+#include "modes/bike_master/BikeMasterFlow.h"
 #include "modes/lava/LavaFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
 
@@ -14,5 +15,6 @@ void StartGame() {
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
     Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
+    Modes::Register(GameType::BikeMaster, MakeBikeMasterFlow());
     Scenes::Load(SceneIndex::Boot);
 }
