@@ -63,13 +63,13 @@ void Canyon(Track& track, int k) {
 void Factory(Track& track, int k) {
     // 30 to 39: sweeping bars, ferries over gaps, and bends between them.
     const float seconds = 2 - 0.08f * float(k - 30);
-    track.Road(4).Sweeper(10, seconds).Road(2);
+    track.Road(4).Sweeper(10, seconds).Road(7);
     if (k % 2 == 0) {
         track.FerryGap(9 + 0.3f * float(k - 30), 2.6f);
     } else {
         track.Bend(Side(k), 9).Gap(3, 5);
     }
-    if (k >= 35) track.Sweeper(8, seconds);
+    if (k >= 35) track.Road(3).Sweeper(8, seconds);
     track.Road(4);
     track.Beside("bm_gear", {-9, 2, -4}).Island("bm_chimney", {10, -6, -8});
 }
@@ -78,8 +78,8 @@ void CrystalPeak(Track& track, int k) {
     // 40 to 49: all of it, narrower and faster.
     const float width = 1.8f - 0.04f * float(k - 40);
     track.Road(4).Plank(6, width).Gap(3.2f + 0.08f * float(k - 40), 5, 0.3f, 3);
-    track.Sweeper(9, 1.6f).Bend(Side(k), 8, 3);
-    if (k % 3 == 0) track.FerryGap(9, 2.2f);
+    track.Road(4, 3).Sweeper(9, 1.6f).Bend(Side(k), 8, 3);
+    if (k % 3 == 0) track.Road(7, 3).FerryGap(9, 2.2f);
     if (k % 3 == 1) track.Lava(8, 2);
     track.Slope(5, 0.8f, 3).Road(3);
     track.Island("bm_crystal", {-8, -3, -4}, 1.6f).Island("bm_crystal", {8, -2, -9}, 1.2f);

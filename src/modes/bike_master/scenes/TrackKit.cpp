@@ -19,7 +19,7 @@ constexpr float kRailWidth = 0.45f;
 constexpr float kRailGap = 1.1f;
 constexpr float kStripHeight = 0.3f;
 constexpr Vec3 kBarSize{1.2f, 1.4f, 1.2f};
-constexpr Vec3 kFerrySize{4, Track::kThickness, 4};
+constexpr Vec3 kFerrySize{4, Track::kThickness, 6};
 /// How far past a piece a rider aims before it takes the next one.
 constexpr float kRunOn = 1.5f;
 
@@ -33,6 +33,20 @@ Vec3 Shuttle::PositionAt(float time) const {
     if (t < restSeconds + seconds) return Lerp(from, to, Smooth((t - restSeconds) / seconds));
     if (t < 2 * restSeconds + seconds) return to;
     return Lerp(to, from, Smooth((t - 2 * restSeconds - seconds) / seconds));
+}
+
+int Shuttle::RestingAt() const {
+    const float t = std::fmod(clock, Period());
+    if (t < restSeconds) return 0;
+    if (t >= restSeconds + seconds && t < 2 * restSeconds + seconds) return 1;
+    return -1;
+}
+
+float Shuttle::RestLeft() const {
+    const float t = std::fmod(clock, Period());
+    if (RestingAt() == 0) return restSeconds - t;
+    if (RestingAt() == 1) return 2 * restSeconds + seconds - t;
+    return 0;
 }
 
 void Shuttle::OnEnable() { EventManager::Instance().AddListener(*this, &Shuttle::OnReplay); }
@@ -84,6 +98,8 @@ Track& Track::Checkpoint() {
     Dress(object, "bm_gate", {0, 0, 0});
     checkPoints->listCheckPoint.push_back(checkPoint);
 
+    // A stretch ends past the trigger of the checkpoint it leads to.
+    if (!route->stretches.empty()) Ride(centre + Vec3{0, 0, 1});
     route->stretches.emplace_back();
     cursor.z += kPadLength;
     Ride(cursor);
@@ -127,14 +143,12 @@ Track& Track::TwinRails(float length) {
 }
 
 Track& Track::Slope(float length, float rise, float width) {
+    // A wedge's low edge is flush with the boards on either side of it.
     if (rise >= 0) {
-        Ramp(*root,
-             {.at = cursor + Vec3{0, -kThickness, 0}, .size = {width, rise + kThickness, length}, .color = theme.road});
+        Ramp(*root, {.at = cursor, .size = {width, rise, length}, .color = theme.road});
     } else {
-        Ramp(*root, {.at = cursor + Vec3{0, rise - kThickness, length},
-                     .size = {width, -rise + kThickness, length},
-                     .color = theme.road,
-                     .yaw = 180});
+        Ramp(*root,
+             {.at = cursor + Vec3{0, rise, length}, .size = {width, -rise, length}, .color = theme.road, .yaw = 180});
     }
     cursor += Vec3{0, rise, length};
     Ride(cursor);
@@ -197,7 +211,7 @@ Track& Track::Sweeper(float length, float seconds) {
     shuttle.from = middle - Vec3{reach, 0, 0};
     shuttle.to = middle + Vec3{reach, 0, 0};
     shuttle.seconds = seconds;
-    shuttle.restSeconds = 1.6f;
+    shuttle.restSeconds = 2.2f;
     Steps().push_back({RideMove::Dodge, middle - Vec3{0, 0, 3}, middle + Vec3{0, 0, kRunOn + 1}, shuttle});
     cursor.z += length;
     Ride(cursor);
