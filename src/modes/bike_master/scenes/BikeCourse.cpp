@@ -85,7 +85,7 @@ void CrystalPeak(Track& track, int k) {
     track.Island("bm_crystal", {-8, -3, -4}, 1.6f).Island("bm_crystal", {8, -2, -9}, 1.2f);
 }
 
-constexpr TrackTheme kSeaside{Color::Hex(0xF6DFA4), Color::Hex(0x4FC1E9), Color::Hex(0xC98A4B), kWhite};
+constexpr TrackTheme kSeaside{Color::Hex(0xF6DFA4), Color::Hex(0xFF9E5E), Color::Hex(0xC98A4B), kWhite};
 constexpr TrackTheme kTimberYard{Color::Hex(0xB98A5E), Color::Hex(0x6CC24A), Color::Hex(0xD9A066),
                                  Color::Hex(0xB9C3D3)};
 constexpr TrackTheme kCanyon{Color::Hex(0xE8A66A), Color::Hex(0xFF8A3D), Color::Hex(0xC98A4B), kWhite};

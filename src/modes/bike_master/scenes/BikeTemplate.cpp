@@ -146,7 +146,7 @@ void BuildBike(SceneObject& bike) {
     AddRider(bike, model, animator);
 
     auto& rider = bike.Add<PlayerBike>();
-    rider.LookAt = bike.AddChild("LookAt", {0, 1.3f, 0});
+    rider.LookAt = bike.AddChild("LookAt", {0, 2.3f, 0});
     rider.rb = body;
     rider.Collider = stabiliserBox;
     rider.stabilisers = AddModel(bike, "bike_stabilisers", {0, 0, -0.5f}).SetActive(false);
