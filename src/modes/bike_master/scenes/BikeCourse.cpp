@@ -104,15 +104,18 @@ void BuildCourse(SceneObject& root) {
     struct Land {
         const TrackTheme& theme;
         void (*stretch)(Track&, int);
+        std::string_view landmark;
     };
-    const Land lands[] = {{kSeaside, Seaside},
-                          {kTimberYard, TimberYard},
-                          {kCanyon, Canyon},
-                          {kFactory, Factory},
-                          {kCrystalPeak, CrystalPeak}};
+    const Land lands[] = {{kSeaside, Seaside, "bm_lighthouse"},
+                          {kTimberYard, TimberYard, "bm_watertower"},
+                          {kCanyon, Canyon, "bm_arch"},
+                          {kFactory, Factory, "bm_factory"},
+                          {kCrystalPeak, CrystalPeak, "bm_peak"}};
     for (int k = 0; k < 50; ++k) {
         const Land& land = lands[k / 10];
         track.SetTheme(land.theme);
+        // Each land's landmark stands in the sea where it begins, to be seen from its first checkpoint.
+        if (k % 10 == 0) track.Island(land.landmark, {k % 20 == 0 ? 15.0f : -15.0f, -4, 70}, 1.4f);
         track.Checkpoint();
         land.stretch(track, k);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "game/data/Tags.h"
 #include "game/effects/Effects.h"
 #include "game/events/GameEvents.h"
@@ -22,6 +23,7 @@ constexpr Vec3 kBarSize{1.2f, 1.4f, 1.2f};
 constexpr Vec3 kFerrySize{4, Track::kThickness, 6};
 /// How far past a piece a rider aims before it takes the next one.
 constexpr float kRunOn = 1.5f;
+constexpr float kIslandWidth = 4.5f;
 
 float Smooth(float t) { return t * t * (3 - 2 * t); }
 
@@ -248,14 +250,17 @@ Track& Track::Island(std::string_view model, Vec3 offset, float scale) {
     const Vec3 top = cursor + offset;
     const float height = top.y - seaLevel;
     if (height <= 0) return *this;
+    // Wide enough for what stands on it.
+    const Vec3 footprint = Models::Get(model).bounds.Size() * scale;
+    const float width = std::max(kIslandWidth, std::max(footprint.x, footprint.z) * 0.9f);
     AddShape(*root, {.kind = ShapeKind::Cylinder,
                      .position = {top.x, seaLevel + height / 2, top.z},
-                     .size = {4.5f, height, 4.5f},
+                     .size = {width, height, width},
                      .color = islandColor,
                      .sides = 7});
     AddShape(*root, {.kind = ShapeKind::Cylinder,
                      .position = {top.x, top.y - 0.2f, top.z},
-                     .size = {5, 0.4f, 5},
+                     .size = {width + 0.5f, 0.4f, width + 0.5f},
                      .color = theme.edge,
                      .sides = 7});
     Dress(*root, model, top, offset.x * 17, scale);
