@@ -5,7 +5,13 @@
 std::vector<BenchEntry> BenchEntries() {
     return {
         {.name = "yard", .start = StartYard, .frameBudget = 16.5},
-        // Just after the go sign, when every boss and bot is out and the first fights begin.
+        // On the first stretch, with a runner out and the whole course in view.
+        {.name = "Skyvault",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter Skyvault");
+                 game.Run("wait 4");
+             }},
         // The lava rising, with every bot out and running.
         {.name = "LavaMode",
          .enter =
@@ -26,11 +32,12 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("stick 0 0.5");
                  game.Run("wait 0.5");
              }},
+        // A few seconds after the go sign, when every boss and bot is out and the first fights are on.
         {.name = "ToiletWar",
          .enter =
              [](Playtest& game) {
                  game.Run("enter ToiletWar");
-                 game.Run("wait 3.5");
+                 game.Run("wait 6");
              }},
     };
 }

@@ -15,7 +15,7 @@ using HomeScreenTest = PracticeTest;
 TEST_F(HomeScreenTest, AFirstLaunchShowsTheCardsWithThePlayerOnItsIslandAndTheTuneHeard) {
     Running();
     ASSERT_TRUE(AudioOutput::OpenMemory());
-    Do("until HomeItem.CommingSoon:Skyvault 20");
+    Do("until HomeItem.CommingSoon:Ironward 20");
     const ContentNode player = State()["player"];
     EXPECT_TRUE(player["active"].As<bool>());
     EXPECT_FALSE(player["dead"].As<bool>());
@@ -56,12 +56,12 @@ TEST_F(HomeScreenTest, EverySwitchShowsWhatIsHeard) {
 }
 
 TEST_F(HomeScreenTest, ACardOfAModeStillToComeOpensThePlaceholder) {
-    Do("until HomeItem.CommingSoon:Skyvault 20 \n tap HomeItem.CommingSoon:Skyvault \n until CommingSoonPanel.OnHide "
+    Do("until HomeItem.CommingSoon:Ironward 20 \n tap HomeItem.CommingSoon:Ironward \n until CommingSoonPanel.OnHide "
        "1");
     EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
     Do("tap CommingSoonPanel.OnHide \n wait 3");
     EXPECT_THAT(Controls(), Not(Contains("CommingSoonPanel.OnHide")));
-    EXPECT_THAT(Controls(), Contains("HomeItem.CommingSoon:Skyvault"));
+    EXPECT_THAT(Controls(), Contains("HomeItem.CommingSoon:Ironward"));
 }
 
 TEST_F(HomeScreenTest, AnIdleHomeScreenCountsDownToAnAdAndATouchPutsItOff) {
@@ -81,7 +81,7 @@ TEST_F(HomeScreenTest, AnIdleHomeScreenCountsDownToAnAdAndATouchPutsItOff) {
     // The count starts again after the ad, and a touch sends it back to the start.
     for (int tries = 0; !warns() && tries < 40; ++tries) Do("wait 0.25");
     ASSERT_TRUE(warns());
-    Do("tap HomeItem.CommingSoon:Skyvault \n wait 0.5");
+    Do("tap HomeItem.CommingSoon:Ironward \n wait 0.5");
     EXPECT_FALSE(warns());
     Do("wait 6");
     EXPECT_FALSE(warns());

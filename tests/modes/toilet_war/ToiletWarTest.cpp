@@ -4,6 +4,7 @@
 #include "framework/core/FastPoolManager.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
+#include "game/hub/AdsBreakPanel.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/RevivePanel.h"
 #include "game/hub/SettingPanel.h"
@@ -83,6 +84,28 @@ TEST_F(ToiletWar, ARoundStartsWithBossesBotsAndTheTimeLeft) {
     EXPECT_EQ(Time(), "01:59");
     EXPECT_THAT(Texts(), Contains("Level 1"));
     EXPECT_EQ(State()["scenes"].AsList<std::string>(), (std::vector<std::string>{"Hub", "TW_Park"}));
+    EXPECT_THAT(Content::ReadFile(data.Path() + "/analytics.jsonl"),
+                testing::HasSubstr(R"({"event":"play_level","params":{"game":"ToiletWar","level":"1"}})"));
+}
+
+TEST_F(ToiletWar, TheAdsBreakComesEachTimeTheClockPassesAMinute) {
+    ToiletWarController& round = Enter();
+    const AdsBreakPanel& adsBreak = *Game::Ui().AdsBreakPanel;
+    round.remingTime = 62;
+    Do("wait 1.05");
+    EXPECT_FALSE(adsBreak.IsVisible());
+    Do("wait 1.2");
+    EXPECT_TRUE(adsBreak.IsVisible());
+    Do("wait 8");
+    ASSERT_FALSE(adsBreak.IsVisible());
+    // A revive with more than a minute left brings it once more.
+    round.remingTime = 61.5f;
+    Game::Player().GetDamageable().TakeDamage(1000, nullptr, false);
+    Do("wait 1");
+    round.remingTime = 62;
+    Revive();
+    Do("wait 2.2");
+    EXPECT_TRUE(adsBreak.IsVisible());
 }
 
 TEST_F(ToiletWar, TheLastBossKilledWinsAndTheLevelRisesWithThePanel) {
@@ -276,6 +299,9 @@ TEST_F(ToiletWar, TheFirstHealIsFreeAndLaterOnesAreForAnAd) {
     Do("wait 4");
     EXPECT_EQ(player.playerConfig.hp, full);
     EXPECT_FALSE(boxes[1]->Object().IsActiveSelf());
+    // The heal's sparkle goes back to its pool once it has played.
+    Do("wait 2");
+    EXPECT_EQ(FastPoolManager::GetPool(Game::Pool().twEffctHit, false)->Cached(), 2);
 }
 
 TEST_F(ToiletWar, AMissileHurtsItsTargetAndBurstsInTheAirWhenTheTargetIsDead) {
@@ -303,6 +329,24 @@ TEST_F(ToiletWar, AMissileHurtsItsTargetAndBurstsInTheAirWhenTheTargetIsDead) {
     EXPECT_FALSE(late.Object().IsActiveSelf());
     EXPECT_EQ(other.Hp, 6);
     EXPECT_EQ(round.GetZombieLive(), int(bosses.size()) - 1);
+}
+
+TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
+    ToiletWarController& round = Enter();
+    for (const Ref<SceneObject>& bot : round.listBot) {
+        bot->Get<TWBotOnlineController>().GetDamageable().TakeDamage(100, nullptr, false);
+    }
+    TwBossToiletController* melee = nullptr;
+    for (TwBossToiletController* boss : LiveBosses()) {
+        if (boss->attackType == ToiletAttackType::Attack) melee = boss;
+    }
+    ASSERT_TRUE(melee);
+    Player& player = Game::Player();
+    player.PlaceAt(melee->Position() + Vec3{1, 0, 0}, 0);
+    ASSERT_TRUE(Running().WaitUntil([&] { return melee->behaviour->GetCurrentState() == AiState::Attack; }, 5));
+    // Still within its sight, but far beyond a blow.
+    player.PlaceAt(melee->Position() + Vec3{6, 0, 0}, 0);
+    EXPECT_TRUE(Running().WaitUntil([&] { return melee->behaviour->GetCurrentState() == AiState::Move; }, 4));
 }
 
 TEST_F(ToiletWar, TheArenaFollowsTheStoredLevelInTurn) {

@@ -1,6 +1,6 @@
 // Toilet War: rescue the free camera-man, take the free heal box when hurt, and fight the nearest boss
 // until none is left. To lose, walk in among the bosses and never strike.
-#include "engine/ui/Text.h"
+#include "engine/navigation/NavMesh.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/RevivePanel.h"
 #include "game/hub/WinPanel.h"
@@ -22,6 +22,8 @@ constexpr float kStrikeDistance = 1.3f;
 /// At or below this health the pilot goes for a free heal box.
 constexpr float kLowHealth = 5;
 constexpr float kRoundStartSeconds = 15;
+/// A corner of the path nearer than this counts as passed.
+constexpr float kCornerReached = 0.5f;
 /// For a panel to finish springing up.
 constexpr float kPanelSeconds = 5;
 
@@ -31,6 +33,15 @@ void Step(Steering& steer) { steer.Wait(Playtest::kFrame); }
 bool IsPlaying() { return ToiletWarController::Instance && ToiletWarController::Instance->IsPlaying(); }
 
 float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2{a.x - b.x, a.z - b.z}); }
+
+/// Which way to run from `from` to reach `to` round the cover, along the arena's navigation mesh.
+Vec3 WayTo(Vec3 from, Vec3 to) {
+    const NavPath path = NavMesh::CalculatePath(from, to);
+    for (const NavCorner& corner : path.corners) {
+        if (FlatDistance(corner.position, from) > kCornerReached) return corner.position - from;
+    }
+    return to - from;
+}
 
 template <class T, class Test> T* Nearest(const std::vector<T*>& candidates, Vec3 from, Test test) {
     T* nearest = nullptr;
@@ -70,7 +81,7 @@ class ToiletWarPilot final : public Pilot {
                 continue;
             }
             if (FlatDistance(boss->Position(), player.Position()) > kStrikeDistance) {
-                steer.Push(boss->Position() - player.Position());
+                steer.Push(WayTo(player.Position(), boss->Position()));
                 Step(steer);
                 continue;
             }
@@ -95,7 +106,7 @@ class ToiletWarPilot final : public Pilot {
             const Player& player = steer.Character();
             TwBossToiletController* boss = player.isDie || !IsPlaying() ? nullptr : NearestBoss(player.Position());
             if (boss && FlatDistance(boss->Position(), player.Position()) > kStrikeDistance) {
-                steer.Push(boss->Position() - player.Position());
+                steer.Push(WayTo(player.Position(), boss->Position()));
             } else {
                 steer.LetGo();
             }

@@ -117,10 +117,11 @@ void BuildBot(SceneObject& object, const TWFighterTuning& tuning) {
 /// A ring over the object that fills while someone waits for it.
 RadialProcess& AddGauge(SceneObject& owner, float height) {
     SceneObject& canvas = AddWorldCanvas(owner, height, {90, 90});
-    AddPlate(canvas, Stretched(), Palette::Smoke);
-    Image& ring = AddProgressBar(canvas, Stretched({10, 10, 10, 10}), Palette::Gold);
-    ring.fillFrom = Image::FillFrom::Radial;
+    AddPlate(canvas, Stretched(), Palette::Smoke).radius = 45;
+    Image& ring = AddCooldown(AddGroup(canvas, Stretched({6, 6, 6, 6}), "Ring"));
+    ring.color = Palette::Gold;
     AddIcon(canvas, At({0, 0}, {48, 48}), "play-circle", kWhite);
+    AddAdBadge(canvas);
     auto& gauge = owner.Add<RadialProcess>();
     gauge.spriteRenderer = ring;
     return gauge;
