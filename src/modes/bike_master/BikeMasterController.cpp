@@ -103,6 +103,7 @@ void BikeMasterController::DestroyPlayer() {
         Panel().JumpBtn->SetActive(false);
     }
     if (isLeaving) return;
+    Log::Info("Player destroyed, spawning new player...");
     StartSequence(SpawnPlayer());
 }
 

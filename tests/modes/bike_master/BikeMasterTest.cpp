@@ -231,6 +231,21 @@ TEST_F(BikeMaster, AStoredCheckpointOutsideTheCourseCountsAsTheNearestAndThePris
     EXPECT_EQ(Game::Profile().IronwardProfile.checkPoint, 3);
 }
 
+TEST_F(BikeMaster, ATeleportToACheckpointThatIsNotThereOrWithoutABikeMovesNothing) {
+    BicycleController& bike = Enter();
+    const Vec3 at = bike.Object().Position();
+    Saved() = 51;
+    CheckPoints().SetPositionPlayer();
+    EXPECT_EQ(bike.Object().Position(), at);
+    EXPECT_THAT(logged, Contains(HasSubstr("Invalid checkpoint index")));
+    Saved() = 0;
+    Kill();
+    CheckPoints().SetPositionPlayer();
+    EXPECT_THAT(logged, Contains(HasSubstr("Player is null")));
+    Do("wait 0.5");
+    EXPECT_NE(Bike(), nullptr);
+}
+
 TEST_F(BikeMaster, AHopIsCappedAndTheDoubleJumpBoosterHopsHigherUntilItEnds) {
     BicycleController& bike = Enter();
     const float own = bike.bunnyHopStrength;
