@@ -311,6 +311,14 @@ TEST_F(BikeMaster, TheStabilisersCarryTheBikeOverTheTwinRailsAfterCheckpointsEle
     EXPECT_EQ(Deaths(), 1);
 }
 
+TEST_F(BikeMaster, HoldingTheStickForwardGetsNobodyThrough) {
+    Enter();
+    // A death lets go of the stick, so the finger pushes again on every new bike.
+    for (int bike = 0; bike < 5; ++bike) Do("stick 0 0\nwait 0.5\nstick 0 1\nwait 10");
+    EXPECT_LE(Saved(), 1);
+    EXPECT_GE(Deaths(), 4);
+}
+
 TEST_F(BikeMaster, ThePilotRidesTheWholeCourseAndTheWayHomeWorks) {
     Enter();
     Do("autoplay win 1500");
