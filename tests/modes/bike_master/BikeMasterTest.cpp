@@ -6,6 +6,8 @@
 #include "game/events/GameEvents.h"
 #include <fstream>
 
+#include "engine/physics/Collider.h"
+#include "game/data/Tags.h"
 #include "game/hub/AdsBreakPanel.h"
 #include "game/hub/RatingPanel.h"
 #include "game/manager/Game.h"
@@ -18,6 +20,7 @@
 #include "modes/bike_master/BikeMasterController.h"
 #include "modes/bike_master/CheckPointBike.h"
 #include "modes/bike_master/PlayerBike.h"
+#include "modes/bike_master/scenes/TrackKit.h"
 #include "modes/bike_master/ui/BikeMasterPanel.h"
 #include "support/PlayTest.h"
 
@@ -309,6 +312,29 @@ TEST_F(BikeMaster, TheStabilisersCarryTheBikeOverTheTwinRailsAfterCheckpointsEle
     Do("stick 0 1\nwait 4\nstick 0 0");
     EXPECT_EQ(Saved(), 11);
     EXPECT_EQ(Deaths(), 1);
+}
+
+TEST_F(BikeMaster, AGlowingStripAndTheSeaKillAndTheBarsStartAgainForANewBike) {
+    BicycleController& bike = Enter();
+    const Collider* strip = nullptr;
+    for (const Collider* collider : Scenes::FindAll<Collider>()) {
+        if (collider->Object().HasTag(Tag::GroundDie)) strip = collider;
+    }
+    ASSERT_NE(strip, nullptr);
+    bike.Object().SetPosition(strip->Object().Position() + Vec3{0, 0.05f, 0});
+    Do("wait 0.5");
+    EXPECT_EQ(Deaths(), 1);
+    WaitForBike().Object().SetPosition({40, 0, 10});
+    Do("wait 3");
+    EXPECT_EQ(Deaths(), 2);
+
+    Shuttle& bar = *Scenes::FindFirst<Shuttle>();
+    Do("wait 1.3");
+    EXPECT_GT(bar.Clock(), 1);
+    Kill();
+    Do("wait 0.35");
+    EXPECT_LT(bar.Clock(), 0.1f);
+    EXPECT_EQ(bar.Object().LocalPosition(), bar.from);
 }
 
 TEST_F(BikeMaster, HoldingTheStickForwardGetsNobodyThrough) {
