@@ -6,6 +6,8 @@
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
 #include "modes/bike_master/BikeMasterFlow.h"
+#include "modes/color_block_run/ColorBlockRunFlow.h"
+#include "modes/hide_and_seek/HideAndSeekFlow.h"
 #include "modes/lava/LavaFlow.h"
 #include "modes/skyvault/SkyvaultFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
@@ -17,6 +19,8 @@ void StartGame() {
     Modes::Register(GameType::Skyvault, MakeSkyvaultFlow());
     Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
+    Modes::Register(GameType::ColorRun, MakeColorBlockRunFlow());
+    Modes::Register(GameType::HideAndSeek, MakeHideAndSeekFlow());
     Modes::Register(GameType::BikeMaster, MakeBikeMasterFlow());
     Scenes::Load(SceneIndex::Boot);
 }

@@ -39,5 +39,19 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter ToiletWar");
                  game.Run("wait 6");
              }},
+        // In the first countdown, when every bot is out and running for a tile.
+        {.name = "ColorRun",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter ColorRun");
+                 game.Run("wait 6.5");
+             }},
+        // When the doors have opened and the seekers are out hunting among the disguised hiders.
+        {.name = "HideAndSeek",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter HideAndSeek");
+                 game.Run("wait 33");
+             }},
     };
 }
