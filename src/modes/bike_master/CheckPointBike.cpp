@@ -31,9 +31,10 @@ int& SavedCheckpoint() { return Game::Profile().BikeMasterProfile.checkPoint; }
 void CheckPointControllerBike::OnStart() {
     BikeMasterController* course = Course();
     if (course && !course->checkPointControllerBike) course->checkPointControllerBike = *this;
-    // A stored checkpoint that the course does not have counts as the nearest one it has.
+    // A stored checkpoint that the course does not have counts as the nearest one that leads on: the last
+    // is never stored, since reaching it starts the course again, and a rider there would have nowhere to go.
     int& saved = SavedCheckpoint();
-    saved = std::clamp(saved, 0, LastIndex());
+    saved = std::clamp(saved, 0, std::max(LastIndex() - 1, 0));
     for (const Ref<CheckPointBike>& checkPoint : listCheckPoint) checkPoint->SetInfo(saved);
     CurrentStageIndex = saved;
     UpdateProgressStage();

@@ -218,7 +218,7 @@ TEST_F(BikeMaster, AfterADeathInFlightTheWayHomeGivesBackGravityJoystickAndPlaye
 
 TEST_F(BikeMaster, AStoredCheckpointOutsideTheCourseCountsAsTheNearestAndThePrisonKeepsItsOwn) {
     Running();
-    for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{99, 50}, {-4, 0}}) {
+    for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{99, 49}, {50, 49}, {-4, 0}}) {
         Game::Profile().IronwardProfile.checkPoint = 3;
         Saved() = stored;
         Game::Profile().Save();
@@ -226,7 +226,7 @@ TEST_F(BikeMaster, AStoredCheckpointOutsideTheCourseCountsAsTheNearestAndThePris
         Enter();
         EXPECT_EQ(Saved(), expected);
         EXPECT_LT(Distance(Bike()->Object().Position(), CheckPoint(expected).Object().Position()), 1.0f);
-        Reach(expected == 0 ? 1 : 50);
+        Reach(expected + 1);
         EXPECT_EQ(Game::Profile().IronwardProfile.checkPoint, 3);
         GoHome();
     }
