@@ -249,6 +249,23 @@ TEST_F(BikeMaster, ATeleportToACheckpointThatIsNotThereOrWithoutABikeMovesNothin
     EXPECT_NE(Bike(), nullptr);
 }
 
+TEST_F(BikeMaster, TheBikeTurnsTowardTheStickAndIsPushedOnlyWhenItFacesTheWay) {
+    BicycleController& bike = Enter();
+    // Straight to the side: it turns, but the stick asks for no speed ahead.
+    Do("stick 1 0\nwait 1");
+    EXPECT_NEAR(ToEuler(bike.Object().Rotation()).y, 90, 3);
+    EXPECT_LT(Length(Flat(bike.rb->velocity)), 0.3f);
+    Do("stick 0 0\nwait 1");
+    // Half-way back toward the camera's ahead: no push until it faces within 30 degrees.
+    const float turnedSpeed = Length(Flat(bike.rb->velocity));
+    Do("stick -0.7 0.7\nwait 0.02");
+    EXPECT_LT(Length(Flat(bike.rb->velocity)), turnedSpeed + 0.05f);
+    Do("wait 1");
+    EXPECT_NEAR(ToEuler(bike.Object().Rotation()).y, 315, 3);
+    EXPECT_GT(Length(Flat(bike.rb->velocity)), 2);
+    Do("stick 0 0");
+}
+
 TEST_F(BikeMaster, AHopIsCappedAndTheDoubleJumpBoosterHopsHigherUntilItEnds) {
     BicycleController& bike = Enter();
     const float own = bike.bunnyHopStrength;
