@@ -5,6 +5,7 @@
 #include "game/data/SceneIndex.h"
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
+#include "modes/bike_master/BikeMasterFlow.h"
 #include "modes/color_block_run/ColorBlockRunFlow.h"
 #include "modes/craft_haven/CraftHavenFlow.h"
 #include "modes/hide_and_seek/HideAndSeekFlow.h"
@@ -22,5 +23,6 @@ void StartGame() {
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
     Modes::Register(GameType::ColorRun, MakeColorBlockRunFlow());
     Modes::Register(GameType::HideAndSeek, MakeHideAndSeekFlow());
+    Modes::Register(GameType::BikeMaster, MakeBikeMasterFlow());
     Scenes::Load(SceneIndex::Boot);
 }
