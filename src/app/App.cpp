@@ -5,12 +5,14 @@
 #include "game/data/SceneIndex.h"
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
+#include "modes/ironward/IronwardFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
 
 void StartGame() {
     CheckContentFiles();
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
+    Modes::Register(GameType::Ironward, MakeIronwardFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
     Scenes::Load(SceneIndex::Boot);
 }

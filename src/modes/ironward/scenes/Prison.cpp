@@ -1,0 +1,319 @@
+// The escape, room by room: the cell, the guards' corridors, the vents and the sewer, the laundry, the
+// kitchen with its chief, the yard with the bus, the roof and the helicopter.
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Scenes.h"
+#include "game/data/SceneIndex.h"
+#include "game/data/Tags.h"
+#include "game/player/Player.h"
+#include "game/scenery/FallCatcher.h"
+#include "modes/ironward/Bots.h"
+#include "modes/ironward/CheckPoints.h"
+#include "modes/ironward/IronwardController.h"
+#include "modes/ironward/PlayerWeapons.h"
+#include "modes/ironward/PrisonManagers.h"
+#include "modes/ironward/Props.h"
+#include "modes/ironward/Rooms.h"
+#include "modes/ironward/Sensors.h"
+#include "modes/ironward/scenes/PrisonKit.h"
+#include "modes/ironward/ui/PrisonPopups.h"
+
+namespace Lockbreak_reskin {
+
+namespace {
+
+constexpr RoomTheme kCells{Color::Hex(0xB8C4D9), Color::Hex(0xE9EDF7), Color::Hex(0xFF9330)};
+constexpr RoomTheme kCorridor{Color::Hex(0xA7B8D6), Color::Hex(0xDDE6F5), Color::Hex(0x35A8FF)};
+constexpr RoomTheme kVents{Color::Hex(0x9AA7BD), Color::Hex(0xC7D0DF), Color::Hex(0x6B778F)};
+constexpr RoomTheme kSewer{Color::Hex(0x7E9C8A), Color::Hex(0xA9C2B0), Color::Hex(0x4E7A63)};
+constexpr RoomTheme kLaundry{Color::Hex(0xC9E6F7), Color::Hex(0xF2FAFF), Color::Hex(0x26D3C0)};
+constexpr RoomTheme kKitchen{Color::Hex(0xF3E2C0), Color::Hex(0xFFF6E6), Color::Hex(0xFF5360)};
+constexpr RoomTheme kYard{Color::Hex(0x9ED36A), Color::Hex(0xC9C2B8), Color::Hex(0x8C8378)};
+constexpr RoomTheme kRoof{Color::Hex(0xC9C2B8), Color::Hex(0xA89F94), Color::Hex(0xFFCB2B)};
+
+constexpr float kDoorHeight = 2.9f;
+
+BoxCollider& SolidBox(SceneObject& object, Vec3 size) { return object.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0}); }
+
+/// A trigger round a solid piece, by which a weapon reaches it.
+SceneObject& Reach(SceneObject& piece, std::string_view tag, Vec3 size) {
+    SceneObject& reach = piece.AddChild("Reach").SetTag(tag).SetLayer(Layer::Ignore_Raycast);
+    reach.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0}).SetTrigger();
+    return reach;
+}
+
+SceneObject& Effect(SceneObject& parent, Color color, float size = 1.6f) {
+    SceneObject& effect = parent.AddChild("Effect", {0, 1, 0});
+    AddShape(effect, {.kind = ShapeKind::Sphere, .size = Vec3{size}, .color = color.WithAlpha(0.45f), .glow = 0.9f})
+        .castsShadow = false;
+    effect.SetActive(false);
+    return effect;
+}
+
+/// A weapon on a glowing stand.
+Weapon& AddWeapon(Prison& prison, WeaponType type, std::string_view model, Vec3 at) {
+    SceneObject& stand = prison.Trigger(Tag::Weapon, at, {1.4f, 1.6f, 1.4f}, ZoneLook::Pad, Paint::Usable);
+    AddModel(stand, model, {0, 0.5f, 0}).SetLocalScale(1.6f);
+    auto& weapon = stand.Add<Weapon>();
+    weapon.WeaponType = type;
+    return weapon;
+}
+
+// The cell block
+
+void CellBlock(Prison& prison) {
+    prison.Room("CellBlock", 30, kCells);
+    prison.Checkpoint(0, 2.4f);
+    prison.Dress("prison_bunk", {-5.6f, 0, 3}, 0);
+    prison.Dress("prison_toilet", {5.6f, 0, 1.2f}, -90);
+    prison.Dress("prison_sink", {5.8f, 0, 3.2f}, -90);
+    prison.Dress("prison_lamp", {0, 3, 4});
+    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {-3.5f, 0, 5.5f});
+    prison.Walk(-3.5f, 5.5f);
+
+    // The bars, with a rusty door that a spoon digs through.
+    for (const float x : {-5.0f, 5.0f}) {
+        SceneObject& bars = prison.Dress("prison_bars", {x, 0, 8});
+        SolidBox(bars, {4, 3, 0.3f});
+    }
+    SceneObject& door = prison.Block({0, 0, 8}, {2.2f, kDoorHeight, 0.3f}, Color::Hex(0xC98A4B));
+    auto& rusty = door.Add<DoorBreak>();
+    rusty._meshRenderer = door.Find<MeshRenderer>();
+    rusty._collider = door.Find<BoxCollider>();
+    rusty.effe = Effect(door, Palette::Gold);
+    Reach(door, Tag::ObjBreak, {2.6f, 2.4f, 1.6f});
+    prison.Walk(0, 7.0f);
+    prison.Wait(1.4f);
+    prison.Walk(0, 10);
+    prison.Checkpoint(0, 11);
+
+    // A locker holds the key to the block's door.
+    prison.Guarded(prison.Here());
+    SceneObject& locker = prison.Solid("prison_locker", {5.8f, 0, 17}, {0.9f, 2, 0.6f}, -90);
+    SceneObject& lockerDoor = AddModel(locker, "prison_locker_door", {0, 0.03f, 0.31f});
+    SceneObject& sensor = prison.Trigger(Tag::Untagged, {5, 0, 17}, {1.6f, 2, 1.6f});
+    auto& cabinet = sensor.Add<Cabinet>();
+    cabinet.cua = lockerDoor;
+    cabinet.ef = Effect(locker, Palette::Gold, 1);
+    SceneObject& key = AddModel(prison.Here(), "prison_key", prison.Here().ToLocalPoint({5.4f, 1, 17}));
+    key.SetActive(false);
+    cabinet.key = key;
+    cabinet.point_start = key.Position();
+    prison.Walk(4.6f, 17);
+    prison.Wait(1.8f);
+
+    prison.CrossWall(26, 3);
+    SceneObject& hinge = prison.Here().AddChild("Hinge", prison.Here().ToLocalPoint({-1.5f, 0, 26}));
+    SceneObject& leaf = hinge.AddChild("Leaf", {1.5f, 0, 0});
+    AddShape(leaf, {.kind = ShapeKind::Bevel,
+                    .position = {0, kDoorHeight / 2, 0},
+                    .size = {3, kDoorHeight, 0.2f},
+                    .color = Color::Hex(0x35A8FF)});
+    SolidBox(leaf, {3, kDoorHeight, 0.2f});
+    AddModel(leaf, "prison_key", {0.9f, 0.9f, -0.14f}).SetLocalScale(0.7f);
+    SceneObject& lockSensor = prison.Trigger(Tag::Untagged, {0, 0, 25}, {3, 2, 1.2f}, ZoneLook::Pad, Palette::Gold);
+    auto& lock = lockSensor.Add<DoorKey>();
+    lock.rotate = hinge;
+    lock.euler = {0, -100, 0};
+    lock.speed_rotate = 0.8f;
+    SceneObject& turningKey = AddModel(lockSensor, "prison_key", {0.9f, 0.6f, 0.7f});
+    turningKey.SetActive(false);
+    lock._key = turningKey;
+    prison.Walk(0, 24.9f);
+    prison.Wait(1.6f);
+    prison.Walk(0, 28);
+    prison.Checkpoint(0, 28.6f);
+}
+
+// The guards' corridors
+
+void Corridors(Prison& prison) {
+    SceneObject& room = prison.Room("Corridors", 40, kCorridor);
+    prison.CrossWall(prison.z - 40, 3);
+    const float z0 = prison.z - 40;
+    prison.Checkpoint(0, z0 + 3);
+    prison.Guarded(room);
+
+    // A box for the plate; the plate and the button open the gate together.
+    SceneObject& crate = prison.Trigger(Tag::Untagged, {-5, 0, z0 + 8}, {1.2f, 1.4f, 1.2f});
+    AddModel(crate, "prison_crate");
+    crate.Add<Box>();
+    prison.Walk(-5, z0 + 8);
+
+    SceneObject& plate = prison.Trigger(Tag::Untagged, {5, 0, z0 + 12}, {1.6f, 1, 1.6f});
+    auto& button = plate.Add<ButtonDoor>();
+    SceneObject& top = plate.AddChild("Top", {0, 0.03f, 0});
+    button._meshRenderer = &AddShape(top, {.kind = ShapeKind::Cylinder,
+                                           .position = {0, 0.05f, 0},
+                                           .size = {1.3f, 0.1f, 1.3f},
+                                           .color = button.red,
+                                           .glow = 0.3f});
+    button.bt = top;
+    button._collider = plate.Find<BoxCollider>();
+    SceneObject& placed = AddModel(plate, "prison_crate", {0, 0.1f, 0});
+    placed.SetActive(false);
+    button.box = placed;
+    prison.Walk(5, z0 + 12);
+
+    SceneObject& press =
+        prison.Trigger(Tag::Untagged, {-5, 0, z0 + 15}, {1.4f, 1.2f, 1.4f}, ZoneLook::Pad, Paint::Usable);
+    auto& autoButton = press.Add<ButtonDoorAuto>();
+    SceneObject& lamp = AddModel(press, "prison_lamp", {0, 1.2f, 0});
+    lamp.SetActive(false);
+    autoButton.state = lamp;
+    prison.Walk(-5, z0 + 15);
+
+    // The gate slides its two leaves aside once both have fired.
+    prison.CrossWall(z0 + 20, 4);
+    SceneObject& gate = room.AddChild("Gate", {0, 0, 20});
+    auto& scifi = gate.Add<Door_scifi>();
+    scifi._sensor1 = button;
+    scifi._sensor2 = autoButton;
+    const auto leaf = [&](float x) -> SceneObject& {
+        SceneObject& part = gate.AddChild("Leaf", {x, 0, 0});
+        AddShape(part, {.kind = ShapeKind::Box,
+                        .position = {0, kDoorHeight / 2, 0},
+                        .size = {2, kDoorHeight, 0.25f},
+                        .color = Color::Hex(0x3D4660)});
+        AddShape(part, {.kind = ShapeKind::Box,
+                        .position = {0, kDoorHeight / 2, -0.14f},
+                        .size = {1.6f, 0.15f, 0.02f},
+                        .color = Palette::Red,
+                        .glow = 0.8f});
+        SolidBox(part, {2, kDoorHeight, 0.25f});
+        return part;
+    };
+    scifi.cua1 = leaf(-1);
+    scifi.cua2 = leaf(1);
+    // Both sides of the gate move out of the doorway.
+    autoButton.cua1 = prison.Dress("prison_lamp", {-6, 2.6f, z0 + 19.6f});
+    autoButton.cua2 = prison.Dress("prison_lamp", {6, 2.6f, z0 + 19.6f});
+    autoButton._v_c1 = autoButton.cua1->LocalPosition() + Vec3{0, 0, 0.4f};
+    autoButton._v_c2 = autoButton.cua2->LocalPosition() + Vec3{0, 0, 0.4f};
+    prison.Wait(2.4f);
+    prison.Walk(0, z0 + 22);
+    prison.Checkpoint(0, z0 + 23);
+    prison.Guarded(room);
+    // The guards' hall: they cannot reach past its doorways, so they chase only inside.
+    prison.CrossWall(z0 + 25.5f, 3);
+    prison.Trigger(Tag::Kill, {0, 0, z0 + 25.5f}, {4, 3, 1.2f});
+
+    // Guards pace across the far hall; bombs lie by the walls.
+    prison.Guard({-5, 0, z0 + 31}, {{-5.5f, 0, z0 + 28}, {-5.5f, 0, z0 + 36}});
+    prison.Guard({5, 0, z0 + 35}, {{5.5f, 0, z0 + 29}, {5.5f, 0, z0 + 37}});
+    for (const Vec3& at : {Vec3{-2.5f, 0, z0 + 27}, Vec3{2.8f, 0, z0 + 31}, Vec3{-2.2f, 0, z0 + 35}}) {
+        SceneObject& spot = prison.Trigger(Tag::Untagged, at, {0.9f, 1, 0.9f});
+        auto& bomb = spot.Add<Boom>();
+        SceneObject& model = AddModel(spot, "prison_bomb");
+        bomb.meshRenderer = model.Find<MeshRenderer>();
+        bomb._collider = spot.Find<BoxCollider>();
+        bomb.ef = Effect(spot, Palette::Orange, 2.4f);
+    }
+    prison.Walk(0, z0 + 38);
+    // Guards do not follow through the doorway.
+    prison.Trigger(Tag::Kill, {0, 0, prison.z}, {4, 3, 1.2f});
+}
+
+/// A room of the way that is walked through, with a checkpoint at each of the given places.
+void Hall(Prison& prison, std::string name, float length, const RoomTheme& theme,
+          std::initializer_list<float> checkpoints) {
+    prison.Room(std::move(name), length, theme);
+    const float z0 = prison.z - length;
+    prison.CrossWall(z0, 3);
+    for (const float at : checkpoints) prison.Checkpoint(0, z0 + at);
+    prison.Walk(0, prison.z - 1);
+}
+
+void Vents(Prison& prison) {
+    Hall(prison, "Vents", 30, kVents, {3, 18});
+    const float z0 = prison.z - 30;
+    for (const float z : {8.0f, 12.0f}) prison.Dress("prison_fan_frame", {-5.5f, 0, z0 + z}, 90);
+    prison.Dress("prison_barrel", {5, 0, z0 + 10});
+}
+
+void Sewer(Prison& prison) {
+    Hall(prison, "Sewer", 30, kSewer, {3, 18});
+    const float z0 = prison.z - 30;
+    prison.Dress("prison_barrel", {-5, 0, z0 + 8});
+    prison.Dress("prison_barrel", {5.2f, 0, z0 + 24});
+}
+
+void Laundry(Prison& prison) {
+    Hall(prison, "Laundry", 30, kLaundry, {3, 18});
+    const float z0 = prison.z - 30;
+    for (const float z : {6.0f, 9.0f, 12.0f}) prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, {0.8f, 1, 0.7f}, 90);
+    prison.Dress("prison_basket", {5.5f, 0, z0 + 8});
+}
+
+void KitchenRoom(Prison& prison) {
+    Hall(prison, "Kitchen", 36, kKitchen, {3, 18, 30});
+    const float z0 = prison.z - 36;
+    prison.Solid("prison_stove", {-5.8f, 0, z0 + 10}, {1.2f, 0.9f, 0.7f}, 90);
+    prison.Solid("prison_table", {5, 0, z0 + 14}, {1.8f, 0.8f, 0.9f}, 90);
+    prison.Dress("prison_pot", {-5.8f, 0.9f, z0 + 10});
+}
+
+void Yard(Prison& prison) {
+    Hall(prison, "Yard", 50, kYard, {3, 16, 30, 44});
+    const float z0 = prison.z - 50;
+    prison.Dress("prison_tower", {-5, 0, z0 + 25}, 0, 0.8f);
+    prison.Dress("prison_bus", {4.5f, 0, z0 + 10});
+}
+
+void Roof(Prison& prison) {
+    Hall(prison, "Roof", 60, kRoof, {3, 15, 27, 39, 51});
+    const float z0 = prison.z - 60;
+    prison.Dress("prison_searchlight", {-5.5f, 0, z0 + 20});
+    prison.Dress("prison_searchlight", {5.5f, 0, z0 + 40});
+}
+
+void Helipad(Prison& prison) {
+    Hall(prison, "Helipad", 40, kRoof, {3, 15, 27});
+    const float z0 = prison.z - 40;
+    SceneObject& pad = prison.Block({0, 0, z0 + 36}, {6, 0.08f, 6}, Palette::Gold, false);
+    pad.SetName("Helipad");
+    SceneObject& heli = prison.Here().AddChild("Helicopter", prison.Here().ToLocalPoint({0, 0.1f, z0 + 36}));
+    AddModel(heli, "prison_heli");
+    heli.Add<BoxCollider>(Vec3{3, 2.4f, 5}, Vec3{0, 1.2f, 0}).SetTrigger();
+    auto& flight = heli.Add<Hellicorp>();
+    flight.localPos1 = heli.LocalPosition() + Vec3{0, 30, 40};
+    flight.euler1 = {-15, 0, 0};
+    prison.Walk(0, z0 + 36);
+}
+
+} // namespace
+
+void BuildPrison(SceneObject& root) {
+    root.Add<IronwardController>();
+    root.AddChild("IronwardManager").Add<IronwardManager>();
+    root.AddChild("GameManager").Add<GameManager>();
+    root.AddChild("UIManager").Add<UIManager>();
+    root.Add<WifiChecker>();
+
+    Prison prison(root);
+    CellBlock(prison);
+    Corridors(prison);
+    Vents(prison);
+    Sewer(prison);
+    Laundry(prison);
+    KitchenRoom(prison);
+    Yard(prison);
+    Roof(prison);
+    Helipad(prison);
+    prison.Finish();
+    prison.list.Validate();
+
+    const float length = prison.z;
+    Border(root, {0, 0, length / 2}, {2 * Prison::kHalfWidth + 2, 30, length + 2});
+    // A fall ends the life, as a trap does.
+    KillFloor(root, {0, -20, length / 2}, {400, length + 200}).Get<FallCatcher>().onFell = [](SceneObject& body) {
+        if (auto* player = body.Find<Player>()) player->Die(PopupType::Revive);
+    };
+    BakeNavigation(root);
+}
+
+void RegisterPrison() { Scenes::Register({SceneIndex::Ironward, std::to_string(SceneIndex::Ironward), BuildPrison}); }
+
+} // namespace Lockbreak_reskin
