@@ -5,6 +5,14 @@
 std::vector<BenchEntry> BenchEntries() {
     return {
         {.name = "yard", .start = StartYard, .frameBudget = 16.5},
+        // In the guards' hall, with both guards on their rounds and the rooms round it shown.
+        {.name = "Ironward",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter Ironward");
+                 for (int i = 0; i < 4; ++i) game.Run("debug NextCheckPointIronward");
+                 game.Run("wait 1");
+             }},
         // Just after the go sign, when every boss and bot is out and the first fights begin.
         {.name = "ToiletWar",
          .enter =
