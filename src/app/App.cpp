@@ -6,6 +6,7 @@
 #include "game/hub/HubScenes.h"
 #include "game/manager/ModeFlow.h"
 #include "modes/ironward/IronwardFlow.h"
+#include "modes/lava/LavaFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
 
 void StartGame() {
@@ -13,6 +14,7 @@ void StartGame() {
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
     Modes::Register(GameType::Ironward, MakeIronwardFlow());
+    Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());
     Scenes::Load(SceneIndex::Boot);
 }

@@ -81,6 +81,8 @@ TEST_F(ProvingGroundTest, SteeringTurnsTheCameraAndRunsWhereItIsToldWhateverTheC
 }
 
 TEST_F(ProvingGroundTest, ModesThatAreNotOfferedAndPilotsThatAreMissingFailClearly) {
+    // The modes are offered once the game has started.
+    Running();
     for (int type = int(GameType::Skyvault); type <= int(GameType::BikeMaster); ++type) {
         if (GameType(type) == ProvingGround::kMode || Modes::IsOffered(GameType(type))) continue;
         const std::string name(EnumName(GameType(type)));

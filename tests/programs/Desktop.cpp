@@ -7,7 +7,12 @@
 #include <sstream>
 
 namespace {
+// A window that changes size between two requests makes the second fail; by default Xlib then ends the
+// whole test program. A failed request here only means "not yet".
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 auto Connect(const std::string& name) {
+    XSetErrorHandler(IgnoreError);
     std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(name.c_str()), XCloseDisplay);
     if (!display) throw std::runtime_error("cannot reach the display " + name);
     return display;
@@ -45,6 +50,7 @@ bool Desktop::IsFilled(int width, int height) const {
     XGetWindowAttributes(display.get(), window, &shape);
     if (shape.width != width || shape.height != height) return false;
     XImage* image = XGetImage(display.get(), window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return false;
     constexpr unsigned long kColorBits = 0xFFFFFF;
     bool filled = true;
     for (const int x : {0, width - 1}) {

@@ -13,12 +13,19 @@ std::vector<BenchEntry> BenchEntries() {
                  for (int i = 0; i < 4; ++i) game.Run("debug NextCheckPointIronward");
                  game.Run("wait 1");
              }},
-        // Just after the go sign, when every boss and bot is out and the first fights begin.
+        // The lava rising, with every bot out and running.
+        {.name = "LavaMode",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter LavaMode");
+                 game.Run("wait 14");
+             }},
+        // A few seconds after the go sign, when every boss and bot is out and the first fights are on.
         {.name = "ToiletWar",
          .enter =
              [](Playtest& game) {
                  game.Run("enter ToiletWar");
-                 game.Run("wait 3.5");
+                 game.Run("wait 6");
              }},
     };
 }

@@ -52,7 +52,11 @@ LeaderBoardItem& FillItem(SceneObject& row) {
     gold.bottomColor = Palette::Gold;
     gold.radius = 18;
     gold.lip = 5;
-    AddHighlight(gold, Palette::Orange).radius = 22;
+    // Inside the row, where the list's edge cannot cut it off.
+    Image& frame = AddPlate(gold, Stretched(), Palette::Orange);
+    frame.hollow = true;
+    frame.outline = 5;
+    frame.radius = 18;
     Image& badge = AddCard(mine, At(Anchor::Left, {102, 1}, {48, 40}), Palette::Blue);
     badge.radius = 12;
     badge.lip = 3;
@@ -70,13 +74,13 @@ LeaderBoardItem& FillItem(SceneObject& row) {
     flag.outline = 3;
     flag.outlineColor = Palette::Ink;
     item.nationImage = flag;
-    item.nameText = AddLabel(row, Stretched({138, 10, 126, 12}), "", TextStyles::Body.Sized(28), Anchor::Left);
+    item.nameText = AddLabel(row, Stretched({138, 10, 140, 12}), "", TextStyles::Body.Sized(28), Anchor::Left);
     item.nameText->wrap = false;
 
-    Image& pot = AddPlate(row, At(Anchor::Right, {-64, 0}, {112, 48}), Palette::Ink.WithAlpha(0.12f));
+    Image& pot = AddPlate(row, At(Anchor::Right, {-70, 0}, {124, 48}), Palette::Ink.WithAlpha(0.12f));
     pot.radius = Image::kRound;
     AddPicture(pot, At(Anchor::Left, {19, 2}, {38, 38}), CupPicture());
-    item.cupPointText = AddLabel(pot, Stretched({40, 4, 12, 6}), "", TextStyles::Label.Sized(26), Anchor::Right);
+    item.cupPointText = AddLabel(pot, Stretched({44, 4, 12, 6}), "", TextStyles::Label.Sized(26), Anchor::Right);
     return item;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -55,7 +56,8 @@ std::string RowKey(std::size_t row, std::string_view field) {
     return fmt::format("{}{}_{}", LeaderBoardManager::Keys::RowPrefix, row, field);
 }
 
-const StoredInt kStoredRank{GameManager::kRankKey, GameManager::kUnranked, 1};
+static_assert(LeaderBoardManager::kUnranked == GameManager::kUnranked);
+constexpr StoredInt kStoredRank{GameManager::kRankKey, GameManager::kUnranked, 1};
 
 void OrderByCups(std::vector<LeaderboardRow>& rows) {
     std::ranges::stable_sort(rows, std::ranges::greater{}, &LeaderboardEntry::cupPoints);

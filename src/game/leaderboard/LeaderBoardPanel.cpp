@@ -60,16 +60,14 @@ void LeaderBoardPanel::OnStart() {
 }
 
 void LeaderBoardPanel::ShowBG() {
-    uiPanel->useBackground = true;
-    Show();
+    Open(/*dimmed=*/true);
     ShowLeaderboard2();
     AdManager::Instance->Show(AdsType::MREC, {}, "leaderboard");
     xbutton->SetActive(true);
 }
 
 void LeaderBoardPanel::HideBG() {
-    uiPanel->useBackground = false;
-    Show();
+    Open(/*dimmed=*/false);
     ShowLeaderboard1();
     xbutton->SetActive(false);
     if (!leaderboardManager) return;
@@ -79,6 +77,14 @@ void LeaderBoardPanel::HideBG() {
     if (newRank < oldRank) return AnimatePlayerRankChange(oldRank, newRank);
     SetInfo();
     StartSequence(ScrollToPlayer());
+}
+
+// A win can come while the popup is open: its dimmed sheet would then lie over the win panel and take
+// every touch. So a change of view closes the panel at once before it opens again.
+void LeaderBoardPanel::Open(bool dimmed) {
+    if (IsVisible() && uiPanel->useBackground != dimmed) uiPanel->Hide(true);
+    uiPanel->useBackground = dimmed;
+    Show();
 }
 
 void LeaderBoardPanel::Hide() {

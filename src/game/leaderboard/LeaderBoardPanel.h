@@ -82,6 +82,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnInAnimationStart() override;
+    void Open(bool dimmed);
     void UpdateLeaderboardOnShow();
     void RefreshActiveView();
     void RankUpAnimation(int newRank);

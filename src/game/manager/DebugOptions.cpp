@@ -2,12 +2,10 @@
 
 #include "engine/base/Local.h"
 #include "game/manager/Game.h"
-#include "game/manager/GameManager.h"
 #include "services/ads/AdManager.h"
 
 namespace {
 constexpr int kFreeGold = 100;
-constexpr int kFreeCups = 15;
 } // namespace
 
 DebugOptions& DebugOptions::Current() { return Local<DebugOptions>(); }
@@ -15,7 +13,6 @@ DebugOptions& DebugOptions::Current() { return Local<DebugOptions>(); }
 DebugOptions::DebugOptions() {
     Add("NoAds", NoAds);
     Add("AddGold", AddGold);
-    Add("AddCup", AddCup);
     for (const std::string_view mode :
          {NextCheckpointSV, ReloadCheckpointSV, NextCheckPointIronward, NextCheckpointBike, BackCheckpointBike}) {
         Add(std::string(mode), {});
@@ -36,4 +33,3 @@ bool DebugOptions::Run(std::string_view name) const {
 
 void DebugOptions::NoAds() { AdManager::Instance->OnFake(true, true, true, true); }
 void DebugOptions::AddGold() { Game::Profile().AddGold(kFreeGold); }
-void DebugOptions::AddCup() { GameManager::Instance->AddCupFx(kFreeCups); }

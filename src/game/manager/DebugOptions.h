@@ -36,8 +36,6 @@ public:
 
     static void NoAds();
     static void AddGold();
-    /// Flies cups in, as a win does.
-    static void AddCup();
 
     void OnPropertyChanged(std::string_view propertyName) const { PropertyChanged(propertyName); }
     Signal<std::string_view> PropertyChanged;

@@ -9,6 +9,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/PlayerAnimator.h"
 #include "modes/toilet_war/TWHealBar.h"
+#include "modes/toilet_war/TWMotion.h"
 #include "modes/toilet_war/ToiletWarController.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr float kRestAfterBlow = 1;
 constexpr float kHitEffectSeconds = 0.5f;
 constexpr float kDeathReportSeconds = 0.5f;
 constexpr int kBlowDamage = 1;
-
-float FlatDistance(Vec3 a, Vec3 b) { return Distance(Vec2{a.x, a.z}, Vec2{b.x, b.z}); }
 
 struct TWBotState : FSMAction {
     TWBotState(FSMState& state, TWBotOnlineController& bot, AIBehaviour& brain)
@@ -94,10 +93,7 @@ struct TWBotOnlineAttackState final : TWBotState {
         TWIAttackTarget* target = toiletController.targetEnemy.Get();
         if (!target) return behaviour.ChangeState(AiState::Idle);
         if (isAttack) return;
-        const Vec3 toward = target->GetTransform().Position() - toiletController.Position();
-        if (Length(Vec2{toward.x, toward.z}) > 1e-4f) {
-            toiletController.Tweens().Rotate(toiletController.Object(), Vec3{0, YawOf(toward), 0}, kTurnSeconds);
-        }
+        FaceOver(toiletController, target->GetTransform().Position(), kTurnSeconds);
         isAttack = true;
         toiletController.animator->Attack();
         AIBehaviour* brain = &behaviour;
@@ -215,11 +211,7 @@ void TWBotOnlineController::RefreshAgent() {
     agent->SetEnabled(true);
 }
 
-void TWBotOnlineController::Face(Vec3 point) {
-    const Vec3 toward = point - Position();
-    if (Length(Vec2{toward.x, toward.z}) < 1e-4f) return;
-    Object().SetEuler({0, YawOf(toward), 0});
-}
+void TWBotOnlineController::Face(Vec3 point) { FaceAtOnce(Object(), point); }
 
 void TWBotOnlineController::Attack(std::function<void()> complete) {
     if (!targetEnemy) return;

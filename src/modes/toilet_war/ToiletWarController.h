@@ -22,6 +22,7 @@ enum class ToiletWarState : std::uint8_t { None, Playing, EndGame };
 
 class ToiletWarController final : public GameBase<ToiletWarController> {
 public:
+    static constexpr SingletonAttribute kSingleton{"ToiletWarController", false};
     enum class TypeLose : int { Die, OverTime };
 
     static constexpr float timeGame = 120;

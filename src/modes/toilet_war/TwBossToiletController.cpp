@@ -12,6 +12,7 @@
 #include "game/manager/UIManager.h"
 #include "modes/toilet_war/TWFireBall.h"
 #include "modes/toilet_war/TWHealBar.h"
+#include "modes/toilet_war/TWMotion.h"
 #include "modes/toilet_war/ToiletWarController.h"
 
 namespace {
@@ -27,8 +28,6 @@ constexpr float kDeathReportSeconds = 0.5f;
 constexpr int kBlowDamage = 1;
 /// How far beyond its reach a melee boss still swings at a target that steps back.
 constexpr float kReachSlack = 0.6f;
-
-float FlatDistance(Vec3 a, Vec3 b) { return Distance(Vec2{a.x, a.z}, Vec2{b.x, b.z}); }
 
 struct TWBossAction : FSMAction {
     TWBossAction(FSMState& state, TwBossToiletController& boss, AIBehaviour& brain)
@@ -114,11 +113,7 @@ struct TWBossAttackAction final : TWBossAction {
                 toiletController.rangeAtk + kReachSlack) {
             return behaviour.ChangeState(AiState::Move);
         }
-        const Vec3 toward = target->GetTransform().Position() - toiletController.Position();
-        if (Length(Vec2{toward.x, toward.z}) > 1e-4f) {
-            const float yaw = YawOf(toward);
-            toiletController.Tweens().Rotate(toiletController.Object(), Vec3{0, yaw, 0}, kTurnSeconds);
-        }
+        FaceOver(toiletController, target->GetTransform().Position(), kTurnSeconds);
         toiletController.animator->Attack();
         isAttack = true;
         const Ref self(this);
@@ -262,11 +257,7 @@ void TwBossToiletController::RefreshAgent() {
 
 void TwBossToiletController::ActiveColider(bool active) { collider->SetEnabled(active); }
 
-void TwBossToiletController::Face(Vec3 point) {
-    const Vec3 toward = point - Position();
-    if (Length(Vec2{toward.x, toward.z}) < 1e-4f) return;
-    Object().SetEuler({0, YawOf(toward), 0});
-}
+void TwBossToiletController::Face(Vec3 point) { FaceAtOnce(Object(), point); }
 
 void TwBossToiletController::Attack(std::function<void()> complete) {
     if (!targetEnemy) return;

@@ -14,6 +14,7 @@
 #include "modes/toilet_war/RadialProcess.h"
 #include "modes/toilet_war/TWHealBar.h"
 #include "modes/toilet_war/TWMissile.h"
+#include "modes/toilet_war/TWMotion.h"
 #include "modes/toilet_war/ToiletWarController.h"
 #include "services/ads/AdManager.h"
 
@@ -204,11 +205,7 @@ TWIAttackTarget* TwCameraManController::FindNearestTarget() const {
     return FindNearestAttackTarget(Object(), {Position(), rangeAttack, TargetLayer, kTargetsLookedAt});
 }
 
-void TwCameraManController::Face(Vec3 point) {
-    const Vec3 toward = point - Position();
-    if (Length(Vec2{toward.x, toward.z}) < 1e-4f) return;
-    Object().SetEuler({0, YawOf(toward), 0});
-}
+void TwCameraManController::Face(Vec3 point) { FaceAtOnce(Object(), point); }
 
 Sequence TwCameraManController::AttackLoop() {
     co_await WaitUtils::WaitForFrame;

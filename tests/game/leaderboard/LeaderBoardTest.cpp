@@ -95,7 +95,13 @@ TEST_F(LeaderBoard, ANewcomerIsLastBehindThirtyRivalsAndThePopupOpensAndClosesBy
     EXPECT_THAT(Controls(), testing::Contains("HomePanel.OnLeaderBoard"));
     OpenPopup();
     EXPECT_EQ(Panel().items2.size(), 31u);
-    EXPECT_THAT(Texts(), testing::Contains("Player"));
+
+    // A win that comes while the popup is open leaves nothing dimmed over the screen.
+    Panel().HideBG();
+    Do("wait 1");
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_TRUE(Panel().leaderboardPanel1->IsActiveSelf());
+    EXPECT_THAT(Controls(), testing::Contains("HomePanel.OnLeaderBoard"));
 }
 
 TEST_F(LeaderBoard, CupsFromTheShopReachTheBoardAndRivalsStandAroundThePlayer) {
@@ -124,7 +130,8 @@ TEST_F(LeaderBoard, CupsFromTheShopReachTheBoardAndRivalsStandAroundThePlayer) {
 
 TEST_F(LeaderBoard, WonCupsAreStoredUnderTheBoardsKeysAndOutliveARestart) {
     Boot();
-    Do("debug AddCup \n wait 3");
+    GameManager::Instance->AddCupFx(15);
+    Do("wait 3");
     EXPECT_EQ(Game::Profile().CupPoint, 15);
     EXPECT_EQ(Prefs::GetInt("LeaderboardInitialized"), 1);
     EXPECT_EQ(Prefs::GetInt("LeaderboardCount"), 31);
@@ -146,6 +153,12 @@ TEST_F(LeaderBoard, WonCupsAreStoredUnderTheBoardsKeysAndOutliveARestart) {
     OpenPopup();
     EXPECT_EQ(Manager().playerEntry->cupPoints, 15);
     EXPECT_EQ(Manager().leaderboardEntries[21], Manager().playerEntry);
+
+    // Cups in the air when the game closes land before it does.
+    GameManager::Instance->AddCupFx(15);
+    Restart();
+    EXPECT_EQ(Game::Profile().CupPoint, 30);
+    EXPECT_EQ(Prefs::GetInt(Key(21, "Cups")), 30);
 }
 
 TEST_F(LeaderBoard, RivalsGainCupsWhileTheGameIsClosedForAtMostEightHours) {
@@ -168,6 +181,10 @@ TEST_F(LeaderBoard, RivalsGainCupsWhileTheGameIsClosedForAtMostEightHours) {
         Restart(away.seconds);
         Boot();
         EXPECT_EQ(Sum(StoredRivalCups()), expected) << away.seconds << " s away";
+        if (away.hours > 0) {
+            EXPECT_EQ(Manager().leaderboardEntries.size(), 31u);
+            EXPECT_EQ(PlayerRows(Manager().leaderboardEntries), 1);
+        }
         EXPECT_TRUE(StoredThisRun("LastSessionTime"));
         EXPECT_EQ(Prefs::GetInt("PlayerLeaderboardRank"), 360);
     }
@@ -273,6 +290,32 @@ TEST_F(LeaderBoard, BesideTheWinPanelThePlayerClimbsToItsNewRank) {
     EXPECT_TRUE(Panel().scrollRect->IsEnabled());
     EXPECT_TRUE(Panel().grid->IsEnabled());
     EXPECT_THAT(Texts(), testing::Contains("#75"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeaderBoard, AWonRoundsCupsLandOnTheBoardBesideTheWinPanel) {
+    Do("enter ToiletWar \n autoplay win 300");
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_TRUE(Panel().leaderboardPanel1->IsActiveSelf());
+    EXPECT_FALSE(Panel().leaderboardPanel2->IsActiveSelf());
+    EXPECT_THAT(Controls(), testing::Contains("LeaderBoardPanel.scrollRect"));
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("LeaderBoardPanel.Hide")));
+
+    // The cups fly in, and then the player's row climbs.
+    Do("wait 6");
+    EXPECT_EQ(Game::Profile().CupPoint, 15);
+    EXPECT_EQ(Prefs::GetInt("PlayerLeaderboardRank"), 900);
+    ASSERT_EQ(Panel().items.size(), 31u);
+    EXPECT_TRUE(Panel().items[21]->IsPlayer());
+    EXPECT_TRUE(Panel().items[21]->Object().IsActiveSelf());
+    EXPECT_FALSE(Panel().externalPlayerItem->Object().IsActiveSelf());
+    EXPECT_THAT(Texts(), testing::Contains("#900"));
+
+    Do("tap WinPanel.NoThankButton \n wait 1");
+    EXPECT_FALSE(Panel().IsVisible());
 }
 
 } // namespace

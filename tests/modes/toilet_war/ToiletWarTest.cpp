@@ -4,6 +4,7 @@
 #include "framework/core/FastPoolManager.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
+#include "game/hub/AdsBreakPanel.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/RevivePanel.h"
 #include "game/hub/SettingPanel.h"
@@ -12,6 +13,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "modes/toilet_war/AIBehaviour.h"
+#include "modes/toilet_war/RadialProcess.h"
 #include "modes/toilet_war/TWBotOnlineController.h"
 #include "modes/toilet_war/TWConfig.h"
 #include "modes/toilet_war/TWFireBall.h"
@@ -19,6 +21,7 @@
 #include "modes/toilet_war/TWMissile.h"
 #include "modes/toilet_war/ToiletWarController.h"
 #include "modes/toilet_war/TwBossToiletController.h"
+#include "modes/toilet_war/TwCameraManController.h"
 #include "modes/toilet_war/ui/ToiletWarPanel.h"
 #include "support/EngineTest.h"
 #include "support/PlayTest.h"
@@ -81,6 +84,28 @@ TEST_F(ToiletWar, ARoundStartsWithBossesBotsAndTheTimeLeft) {
     EXPECT_EQ(Time(), "01:59");
     EXPECT_THAT(Texts(), Contains("Level 1"));
     EXPECT_EQ(State()["scenes"].AsList<std::string>(), (std::vector<std::string>{"Hub", "TW_Park"}));
+    EXPECT_THAT(Content::ReadFile(data.Path() + "/analytics.jsonl"),
+                testing::HasSubstr(R"({"event":"play_level","params":{"game":"ToiletWar","level":"1"}})"));
+}
+
+TEST_F(ToiletWar, TheAdsBreakComesEachTimeTheClockPassesAMinute) {
+    ToiletWarController& round = Enter();
+    const AdsBreakPanel& adsBreak = *Game::Ui().AdsBreakPanel;
+    round.remingTime = 62;
+    Do("wait 1.05");
+    EXPECT_FALSE(adsBreak.IsVisible());
+    Do("wait 1.2");
+    EXPECT_TRUE(adsBreak.IsVisible());
+    Do("wait 8");
+    ASSERT_FALSE(adsBreak.IsVisible());
+    // A revive with more than a minute left brings it once more.
+    round.remingTime = 61.5f;
+    Game::Player().GetDamageable().TakeDamage(1000, nullptr, false);
+    Do("wait 1");
+    round.remingTime = 62;
+    Revive();
+    Do("wait 2.2");
+    EXPECT_TRUE(adsBreak.IsVisible());
 }
 
 TEST_F(ToiletWar, TheLastBossKilledWinsAndTheLevelRisesWithThePanel) {
@@ -106,6 +131,23 @@ TEST_F(ToiletWar, AWinThatComesWhileTheSettingsAreOpenIsTakenWhenPlayResumes) {
     Do("key Escape\nwait 0.5");
     EXPECT_EQ(Round().toiletWarState, ToiletWarState::EndGame);
     Do("wait 3\nuntil RatingPanel.btRate:false 2");
+}
+
+TEST_F(ToiletWar, TheSettingsFreezeTheReadySignAndTheClockStartsOnlyAfterGo) {
+    Do("ads none\nenter ToiletWar");
+    const ToiletWarPanel& panel = *Game::Ui().ToiletWarPanel;
+    ASSERT_TRUE(Running().WaitUntil([&] { return panel.Ready && panel.Ready->IsActiveSelf(); }, 10));
+    Do("until ToiletWarPanel.OpenSetting 2\ntap ToiletWarPanel.OpenSetting\nwait 5");
+    EXPECT_TRUE(panel.Ready->IsActiveSelf());
+    EXPECT_EQ(Round().toiletWarState, ToiletWarState::None);
+    Do("key Escape\nwait 0.2");
+    // Play resumes at once; the round is not lost for want of time that was never counted.
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Time(), "02:00");
+    ASSERT_TRUE(Running().WaitUntil([&] { return !panel.Go->IsActiveSelf() && !panel.Ready->IsActiveSelf(); }, 4));
+    EXPECT_EQ(Round().RemainingTime(), ToiletWarController::timeGame);
+    Do("wait 1.05");
+    EXPECT_EQ(Time(), "01:59");
 }
 
 TEST_F(ToiletWar, AnEndedRoundStaysEndedAndTheDeadStayDead) {
@@ -201,6 +243,110 @@ TEST_F(ToiletWar, EachPooledThingGoesBackOnceThoughTheTeardownRunsTwice) {
     Enter();
     EXPECT_EQ(bots.Cached(), std::max(botsOut - int(Round().listBot.size()), 0));
     EXPECT_EQ(boxes.Cached(), 0);
+}
+
+TEST_F(ToiletWar, TheFirstRescueIsFreeAndLaterOnesAreForAnAd) {
+    ToiletWarController& round = Enter();
+    Player& player = Game::Player();
+    TwCameraManController& first = *round.listCameraManController[0];
+    TwCameraManController& second = *round.listCameraManController[1];
+    EXPECT_TRUE(first.helpGo->IsActiveSelf());
+    EXPECT_FALSE(second.gauge->IsActiveSelf());
+
+    player.PlaceAt(first.Position(), 0);
+    Do("wait 0.2");
+    EXPECT_FALSE(first.IsWaiting());
+    EXPECT_TRUE(first.twPoint);
+    EXPECT_FALSE(Game::Profile().ToiletWarProfile.CheckCameraManFree());
+    // The others now ask for an ad.
+    EXPECT_TRUE(second.gauge->IsActiveSelf());
+    EXPECT_FALSE(second.helpGo->IsActiveSelf());
+
+    // Leaving before the ring is full starts it again.
+    player.PlaceAt(second.Position(), 0);
+    Do("wait 0.3");
+    player.PlaceAt({0, 0, -19}, 0);
+    Do("wait 0.3");
+    EXPECT_TRUE(second.IsWaiting());
+    EXPECT_EQ(second.radialProcess->angle, 360);
+    player.PlaceAt(second.Position(), 0);
+    Do("wait 0.7\nwait 4");
+    EXPECT_FALSE(second.IsWaiting());
+    EXPECT_NE(second.twPoint.Get(), first.twPoint.Get());
+}
+
+TEST_F(ToiletWar, TheFirstHealIsFreeAndLaterOnesAreForAnAd) {
+    ToiletWarController& round = Enter();
+    Player& player = Game::Player();
+    const float full = player.playerConfig.maxHp;
+    std::vector<Ref<TWHealBox>> boxes = round.listHealBox;
+
+    player.playerConfig.hp = 3;
+    player.PlaceAt(boxes[0]->Position(), 0);
+    Do("wait 0.2");
+    EXPECT_EQ(player.playerConfig.hp, full);
+    EXPECT_FALSE(boxes[0]->Object().IsActiveSelf());
+    EXPECT_FALSE(Game::Profile().ToiletWarProfile.CheckFruitHealthFree());
+    EXPECT_TRUE(boxes[1]->gauge->IsActiveSelf());
+
+    // Once the ring has started it runs out and asks for the ad; only the ad's reward heals.
+    player.playerConfig.hp = 3;
+    player.PlaceAt(boxes[1]->Position(), 0);
+    Do("wait 0.1");
+    player.PlaceAt({0, 0, -19}, 0);
+    Do("wait 0.6");
+    EXPECT_EQ(player.playerConfig.hp, 3);
+    Do("wait 4");
+    EXPECT_EQ(player.playerConfig.hp, full);
+    EXPECT_FALSE(boxes[1]->Object().IsActiveSelf());
+    // The heal's sparkle goes back to its pool once it has played.
+    Do("wait 2");
+    EXPECT_EQ(FastPoolManager::GetPool(Game::Pool().twEffctHit, false)->Cached(), 2);
+}
+
+TEST_F(ToiletWar, AMissileHurtsItsTargetAndBurstsInTheAirWhenTheTargetIsDead) {
+    Do("wait 3");
+    Game::Profile().ToiletWarProfile.currentLevel = 5;
+    ToiletWarController& round = Enter();
+    Do("tap ToiletWarPanel.OpenSetting\nwait 0.3");
+    std::vector<TwBossToiletController*> bosses = LiveBosses();
+    TwBossToiletController& target = *bosses[0];
+    TwBossToiletController& other = *bosses[1];
+    ASSERT_EQ(target.Hp, 6);
+
+    // Whichever boss it touches, its target takes the blow.
+    TWMissile& missile = Game::Pool().InstantiateMissile(other.GetCenterTransform().Position());
+    missile.SetInfo(&target);
+    Do("wait 0.1");
+    EXPECT_EQ(target.Hp, 4);
+    EXPECT_EQ(other.Hp, 6);
+    EXPECT_FALSE(missile.Object().IsActiveSelf());
+
+    target.GetDamageable().TakeDamage(100, nullptr, false);
+    TWMissile& late = Game::Pool().InstantiateMissile(other.Position() + Vec3{0, 20, 0});
+    late.SetInfo(&target);
+    Do("wait 0.6");
+    EXPECT_FALSE(late.Object().IsActiveSelf());
+    EXPECT_EQ(other.Hp, 6);
+    EXPECT_EQ(round.GetZombieLive(), int(bosses.size()) - 1);
+}
+
+TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
+    ToiletWarController& round = Enter();
+    for (const Ref<SceneObject>& bot : round.listBot) {
+        bot->Get<TWBotOnlineController>().GetDamageable().TakeDamage(100, nullptr, false);
+    }
+    TwBossToiletController* melee = nullptr;
+    for (TwBossToiletController* boss : LiveBosses()) {
+        if (boss->attackType == ToiletAttackType::Attack) melee = boss;
+    }
+    ASSERT_TRUE(melee);
+    Player& player = Game::Player();
+    player.PlaceAt(melee->Position() + Vec3{1, 0, 0}, 0);
+    ASSERT_TRUE(Running().WaitUntil([&] { return melee->behaviour->GetCurrentState() == AiState::Attack; }, 5));
+    // Still within its sight, but far beyond a blow.
+    player.PlaceAt(melee->Position() + Vec3{6, 0, 0}, 0);
+    EXPECT_TRUE(Running().WaitUntil([&] { return melee->behaviour->GetCurrentState() == AiState::Move; }, 4));
 }
 
 TEST_F(ToiletWar, TheArenaFollowsTheStoredLevelInTurn) {

@@ -1,6 +1,6 @@
 // Toilet War: rescue the free camera-man, take the free heal box when hurt, and fight the nearest boss
 // until none is left. To lose, walk in among the bosses and never strike.
-#include "engine/ui/Text.h"
+#include "engine/navigation/NavMesh.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/RevivePanel.h"
 #include "game/hub/WinPanel.h"
@@ -12,6 +12,7 @@
 #include "modes/toilet_war/TwBossToiletController.h"
 #include "modes/toilet_war/TwCameraManController.h"
 #include "playtest/Pilot.h"
+#include "playtest/Playtest.h"
 #include "playtest/Steering.h"
 
 namespace {
@@ -21,12 +22,26 @@ constexpr float kStrikeDistance = 1.3f;
 /// At or below this health the pilot goes for a free heal box.
 constexpr float kLowHealth = 5;
 constexpr float kRoundStartSeconds = 15;
+/// A corner of the path nearer than this counts as passed.
+constexpr float kCornerReached = 0.5f;
 /// For a panel to finish springing up.
 constexpr float kPanelSeconds = 5;
+
+/// One frame, within the pilot's time.
+void Step(Steering& steer) { steer.Wait(Playtest::kFrame); }
 
 bool IsPlaying() { return ToiletWarController::Instance && ToiletWarController::Instance->IsPlaying(); }
 
 float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2{a.x - b.x, a.z - b.z}); }
+
+/// Which way to run from `from` to reach `to` round the cover, along the arena's navigation mesh.
+Vec3 WayTo(Vec3 from, Vec3 to) {
+    const NavPath path = NavMesh::CalculatePath(from, to);
+    for (const NavCorner& corner : path.corners) {
+        if (FlatDistance(corner.position, from) > kCornerReached) return corner.position - from;
+    }
+    return to - from;
+}
 
 template <class T, class Test> T* Nearest(const std::vector<T*>& candidates, Vec3 from, Test test) {
     T* nearest = nullptr;
@@ -56,23 +71,23 @@ class ToiletWarPilot final : public Pilot {
             if (!StartOver(steer)) continue;
             Player& player = steer.Character();
             if (player.isDie || !IsPlaying()) {
-                steer.Frame();
+                Step(steer);
                 continue;
             }
             if (TakeHelp(steer)) continue;
             TwBossToiletController* boss = NearestBoss(player.Position());
             if (!boss) {
-                steer.Frame();
+                Step(steer);
                 continue;
             }
             if (FlatDistance(boss->Position(), player.Position()) > kStrikeDistance) {
-                steer.Push(boss->Position() - player.Position());
-                steer.Frame();
+                steer.Push(WayTo(player.Position(), boss->Position()));
+                Step(steer);
                 continue;
             }
             steer.LetGo();
             if (!player.isAttack) steer.Tap("ToiletWarPanel.Attack");
-            steer.Frame();
+            Step(steer);
         }
     }
 
@@ -82,14 +97,20 @@ class ToiletWarPilot final : public Pilot {
             return steer.CanTap("RevivePanel.ReviveButton") || steer.CanTap("LosePanel.RetryButton");
         };
         while (!isLost()) {
+            // The allies may win without the player: then the next round is tried.
+            if (steer.CanTap("WinPanel.NoThankButton")) {
+                steer.Tap("WinPanel.NoThankButton");
+                steer.Wait(1);
+                steer.WaitFor(IsPlaying, "the next round to start", kRoundStartSeconds);
+            }
             const Player& player = steer.Character();
             TwBossToiletController* boss = player.isDie || !IsPlaying() ? nullptr : NearestBoss(player.Position());
             if (boss && FlatDistance(boss->Position(), player.Position()) > kStrikeDistance) {
-                steer.Push(boss->Position() - player.Position());
+                steer.Push(WayTo(player.Position(), boss->Position()));
             } else {
                 steer.LetGo();
             }
-            steer.Frame();
+            Step(steer);
         }
     }
 

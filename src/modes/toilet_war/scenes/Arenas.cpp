@@ -22,7 +22,7 @@ void CommonPlaces(Arena& arena) {
 void Park(SceneObject& root) {
     Arena arena(root, kPark);
     arena.Yard();
-    arena.Dress("tw_fountain", {0, 0, 0}, 0, 1, false);
+    arena.Dress("tw_fountain", {0, 0, 0});
     arena.Cover({0, 0, 0}, {4.4f, 0.7f, 4.4f});
     arena.Cover({-8, 0, 4}, {3, 1.2f, 0.8f});
     arena.Cover({8, 0, 4}, {3, 1.2f, 0.8f}, 20);

@@ -43,6 +43,12 @@ constexpr BossKind kBosses_[] = {
     {"tw_boss_fire", ToiletAttackType::FireBall},
 };
 
+constexpr std::pair<AccessoryType, int> kCrewOutfit[] = {{AccessoryType::Shirt, 2},
+                                                         {AccessoryType::Trousers, 4},
+                                                         {AccessoryType::Face, 6},
+                                                         {AccessoryType::Hair, 1},
+                                                         {AccessoryType::Skin, 3}};
+
 /// A bar over the fighter, hidden until it is hurt.
 TWHealBarBoss& AddFighterBar(SceneObject& fighter, Color color) {
     Image& bar = AddHealthBar(fighter, kBarHeight, color);
@@ -111,10 +117,11 @@ void BuildBot(SceneObject& object, const TWFighterTuning& tuning) {
 /// A ring over the object that fills while someone waits for it.
 RadialProcess& AddGauge(SceneObject& owner, float height) {
     SceneObject& canvas = AddWorldCanvas(owner, height, {90, 90});
-    AddPlate(canvas, Stretched(), Palette::Smoke);
-    Image& ring = AddProgressBar(canvas, Stretched({10, 10, 10, 10}), Palette::Gold);
-    ring.fillFrom = Image::FillFrom::Radial;
+    AddPlate(canvas, Stretched(), Palette::Smoke).radius = 45;
+    Image& ring = AddCooldown(AddGroup(canvas, Stretched({6, 6, 6, 6}), "Ring"));
+    ring.color = Palette::Gold;
     AddIcon(canvas, At({0, 0}, {48, 48}), "play-circle", kWhite);
+    AddAdBadge(canvas);
     auto& gauge = owner.Add<RadialProcess>();
     gauge.spriteRenderer = ring;
     return gauge;
@@ -193,7 +200,10 @@ TwCameraManController& AddCameraMan(SceneObject& arena, Vec3 position, float yaw
     cameraMan.rangeAttack = config.cameraMan.rangeMove;
     cameraMan.TargetLayer = kBosses;
     CharacterModel& character = AddCharacter(object, CharacterRole::Extra, "cameraman");
-    character.AddProp(Socket::Hat, "tw_camera").SetActive(true);
+    // The crew's own clothes, so that nobody takes a camera-man for the player.
+    for (const auto& [slot, id] : kCrewOutfit) character.outFit->Wear(slot, id);
+    // Above the hair, where everyone can see it.
+    character.AddProp(Socket::Hat, "tw_camera").SetActive(true).SetLocalPosition({0, 0.16f, 0});
     cameraMan.Animator = object.Add<TwCameraManAnimator>();
     cameraMan.Animator->animator = character.animator;
     object.Add<SphereCollider>(1.6f, Vec3{0, 0.9f, 0}).SetTrigger();

@@ -1,0 +1,240 @@
+#include "modes/lava/Lava.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "framework/core/FastPool.h"
+#include "framework/core/FastPoolManager.h"
+#include "game/data/GameConfig.h"
+#include "game/data/Pool.h"
+#include "game/hub/HomePanel.h"
+#include "game/hub/LosePanel.h"
+#include "game/hub/SettingPanel.h"
+#include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
+#include "modes/lava/LMConfig.h"
+#include "modes/lava/LMEnemy.h"
+#include "modes/lava/LMEnemyManager.h"
+#include "modes/lava/LMGameController.h"
+#include "modes/lava/ui/LMInGamePanel.h"
+#include "modes/lava/ui/LMMapRandom.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using namespace LavaMode;
+using testing::Contains;
+using testing::Not;
+
+/// A lava round, entered from its card with the vote rigged to a map.
+class Lava : public PlayTest {
+protected:
+    LMGameController& Round() { return *LMGameController::Instance; }
+    LMMapRandom& Vote() { return *Game::Ui()._lmRandomMap; }
+
+    /// Opens the vote from the card.
+    void OpenVote() {
+        Do("wait 3\ntap HomeItem.OnSelect:LavaMode");
+        WaitForControl("MapSelector.Vote:1", 5);
+    }
+    /// Through the vote to map `number`, until its ready countdown runs.
+    LMGameController& Play(int number) {
+        OpenVote();
+        Vote()._map1->RandomMap(number - 1, 1000, [this] { Vote().SelectMap(); });
+        Do("tap MapSelector.Vote:2");
+        EXPECT_TRUE(Running().WaitUntil([] { return LMGameController::Instance && !Scenes::IsBusy(); }, 10));
+        return Round();
+    }
+    static int FastPoolFree() { return FastPoolManager::GetPool(Game::Pool().lavaModeEnemy, 0, true)->Cached(); }
+    bool IsRacing() { return !Game::Player().isCannotMove && !Round().IsEnded(); }
+    std::string CountDownText() { return Game::Ui().LmInGamePanel->_txtCountDown->text; }
+};
+
+TEST_F(Lava, TheVoteGoesToTheMostVotesAndTiesToTheFirstShown) {
+    OpenVote();
+    struct Case {
+        int bots[3];
+        int tapped;
+        int winner;
+    };
+    for (const Case& c : {Case{{5, 2, 0}, 2, 1}, Case{{2, 3, 1}, 1, 1}, Case{{2, 3, 1}, 3, 2}, Case{{0, 0, 0}, 3, 3}}) {
+        LMMapRandom& vote = Vote();
+        vote.Show();
+        const std::array entries{vote._map1, vote._map2, vote._map3};
+        int chosen = 0;
+        for (int i = 0; i < 3; ++i) entries[std::size_t(i)]->RandomMap(i + 4, c.bots[i], [&] { chosen = 1; });
+        Do(fmt::format("wait 0.5\ntap MapSelector.Vote:{}", c.tapped));
+        ASSERT_EQ(chosen, 1);
+        // The tapped entry counts the player's vote; the choice is the panel's own.
+        vote.SelectMap();
+        EXPECT_EQ(Game::Profile().LavaModeProfile.Level, c.winner + 4) << c.bots[0] << c.bots[1] << c.bots[2];
+        Do("wait 3");
+        Game::Ui().SettingPanel->OnHome();
+        Do("wait 1");
+    }
+}
+
+TEST_F(Lava, EachDealOffersThreeNewMapsAndTheBotsVotesAddUp) {
+    OpenVote();
+    LMMapRandom& vote = Vote();
+    vote.maps = {vote._map1, vote._map2, vote._map3};
+    for (int deal = 0; deal < 20; ++deal) {
+        std::vector<int> before;
+        for (const auto& entry : vote.maps) before.push_back(entry->IndexRandomMap());
+        vote.RandomMap();
+        std::vector<int> now;
+        int votes = 0;
+        for (const auto& entry : vote.maps) {
+            now.push_back(entry->IndexRandomMap());
+            votes += entry->Votes();
+        }
+        EXPECT_EQ(votes, Game::Config().LMConfig->VoteBots());
+        for (const int map : now) {
+            EXPECT_THAT(before, Not(Contains(map)));
+            EXPECT_EQ(std::ranges::count(now, map), 1);
+        }
+    }
+}
+
+TEST_F(Lava, AStoredMapOutsideOneToEightCountsAsOne) {
+    for (const auto& [stored, scene] : std::vector<std::pair<int, std::string>>{
+             {0, "LM_Map_1"}, {9, "LM_Map_1"}, {-3, "LM_Map_1"}, {8, "LM_Map_8"}}) {
+        EXPECT_EQ(LMConfig::SceneName(stored), scene);
+    }
+}
+
+TEST_F(Lava, TheRoundCountsDownStartsAndTheLavaRisesToItsTop) {
+    LMGameController& round = Play(1);
+    EXPECT_TRUE(Game::Player().isCannotMove);
+    EXPECT_THAT(CountDownText(), testing::StartsWith("Game will start in"));
+    EXPECT_TRUE(Running().WaitUntil([&] { return IsRacing(); }, 5));
+    EXPECT_EQ(int(round.Enemies()._listEnemy.size()), Game::Config().LMConfig->TotalEnemy());
+    EXPECT_TRUE(WaitForText(fmt::format("The floor will become lava in {} seconds", round._timeLavaWaitForRise), 2));
+    EXPECT_TRUE(WaitForText(fmt::format("The floor is lava for {} more seconds", round._timeLavaRise + 3), 12));
+    EXPECT_TRUE(round.Lava().IsRising());
+}
+
+TEST_F(Lava, TheSettingsHoldTheCountdownAndClosingThemGoesOn) {
+    Play(3);
+    Do("until LMInGamePanel.OnSetting 3\ntap LMInGamePanel.OnSetting\nwait 4");
+    const std::string held = CountDownText();
+    EXPECT_THAT(held, testing::StartsWith("Game will start in"));
+    EXPECT_TRUE(Game::Player().isCannotMove);
+    Do("key Escape\nwait 1.1");
+    EXPECT_NE(CountDownText(), held);
+}
+
+TEST_F(Lava, LeavingDuringTheReadyCountdownNeverStartsTheRound) {
+    Play(2);
+    Do("wait 0.5");
+    GoHome();
+    Do("wait 5");
+    EXPECT_EQ(Game::Type(), GameType::None);
+    EXPECT_FALSE(Game::Player().isCannotMove && !Game::Ui().HomePanel->IsVisible());
+    EXPECT_FALSE(LMGameController::Instance);
+    EXPECT_THAT(Texts(), Not(Contains(testing::HasSubstr("lava in"))));
+}
+
+TEST_F(Lava, LeavingDuringTheEndDelayCancelsIt) {
+    LMGameController& round = Play(4);
+    EXPECT_TRUE(Running().WaitUntil([&] { return IsRacing(); }, 5));
+    Game::Player().playerConfig.hp = 0;
+    round.EndGame(false);
+    GoHome();
+    Do("wait 5");
+    EXPECT_FALSE(Game::Ui().LosePanel->IsVisible());
+}
+
+TEST_F(Lava, SettingUpSparesTheTweensOfTheHubAndThePlayer) {
+    OpenVote();
+    // A tween of the hub, still running when the round sets up, and one of the player.
+    bool hubDone = false;
+    bool playerDone = false;
+    Game::Ui().HomePanel->DelayedCall(4, [&] { hubDone = true; });
+    Game::Player().DelayedCall(4, [&] { playerDone = true; });
+    Do("tap MapSelector.Vote:1\nwait 5");
+    ASSERT_TRUE(LMGameController::Instance);
+    EXPECT_TRUE(hubDone);
+    EXPECT_TRUE(playerDone);
+}
+
+TEST_F(Lava, BotsComeBackFromThePoolFreshAndABurntOneIsReturnedOnce) {
+    LMGameController& round = Play(5);
+    EXPECT_TRUE(Running().WaitUntil([&] { return IsRacing(); }, 5));
+    LMEnemyManager& enemies = round.Enemies();
+    LMEnemy& burnt = *enemies._listEnemy.front();
+    const Ref<SceneObject> object(burnt.Object());
+    burnt.Info().HP = -20;
+    burnt.Death();
+    EXPECT_FALSE(object->IsActiveSelf());
+    const int before = FastPoolFree();
+    enemies.DestroyAllEnemy();
+    EXPECT_EQ(FastPoolFree(), before + Game::Config().LMConfig->TotalEnemy() - 1);
+
+    // The next round takes the same bots again.
+    Do("wait 1");
+    GoHome();
+    LMGameController& next = Play(5);
+    EXPECT_TRUE(Running().WaitUntil([&] { return int(next.Enemies()._listEnemy.size()) > 1; }, 5));
+    for (const Ref<LMEnemy>& enemy : next.Enemies()._listEnemy) {
+        EXPECT_EQ(enemy->Info().HP, Game::Config().LMConfig->GetEnemyInfo().HP);
+        EXPECT_FALSE(enemy->IsDead());
+    }
+}
+
+TEST_F(Lava, APathIsTheBotsOwnAndSpawnsAndPathsThatRunOutAreUsedAgainInOrder) {
+    LMGameController& round = Play(6);
+    EXPECT_TRUE(Running().WaitUntil([&] { return IsRacing(); }, 5));
+    LMEnemyManager& enemies = round.Enemies();
+    const std::size_t length = enemies._listPathCorrect.front().size();
+    LMEnemy& bot = *enemies._listEnemy.front();
+    bot.SetPath(enemies._listPathCorrect.front());
+    bot.SetPath(enemies._listPathCorrect.front());
+    EXPECT_EQ(enemies._listPathCorrect.front().size(), length);
+    EXPECT_EQ(bot.Waypoints().size(), length);
+
+    // Ten bots on four spawn points and no correct path: each takes the next point and wrong path in turn.
+    enemies.DestroyAllEnemy();
+    enemies._listSpawnEnemyPoint.resize(4);
+    enemies._listPathCorrect.clear();
+    enemies._totalEnemy = 10;
+    round.StartSequence(enemies.SpawnEnemy());
+    Do("wait 3.5");
+    ASSERT_EQ(enemies._listEnemy.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const LMEnemy& enemy = *enemies._listEnemy[i];
+        const WaypointPath& wrong = enemies._listPathWrong[i % enemies._listPathWrong.size()];
+        EXPECT_EQ(enemy.WaypointAt(0), wrong.front()->Position()) << i;
+    }
+}
+
+TEST_F(Lava, ThePlayerWhoStaysAtTheStartBurnsAndRetryPlaysTheSameMapAgain) {
+    Play(7);
+    Do("autoplay lose 90");
+    EXPECT_TRUE(Game::Player().isDie);
+    Do("tap LosePanel.RetryButton\nwait 4");
+    EXPECT_EQ(State()["scenes"].AsList<std::string>(), (std::vector<std::string>{"Hub", "LM_Map_7"}));
+    EXPECT_TRUE(Running().WaitUntil([&] { return IsRacing(); }, 6));
+    EXPECT_FALSE(Game::Player().isDie);
+}
+
+TEST_F(Lava, AWinPaysAndOpensANewVoteFromWhichTheWayHomeLeads) {
+    Do("enter LavaMode\nautoplay win 120");
+    Do("tap WinPanel.NoThankButton\nwait 4");
+    EXPECT_GE(State()["gold"].As<int>(), 100);
+    WaitForControl("MapSelector.Vote:1", 5);
+    EXPECT_EQ(State()["scenes"].AsList<std::string>(), std::vector<std::string>{"Hub"});
+    Do("tap LMMapRandom.HidePanel\nwait 1");
+    EXPECT_TRUE(Game::Ui().HomePanel->IsVisible());
+}
+
+class LavaMaps : public Lava, public testing::WithParamInterface<int> {};
+
+TEST_P(LavaMaps, ThePilotReachesHighGroundAndWins) {
+    Play(GetParam());
+    Do("autoplay win 150");
+    EXPECT_FALSE(Game::Player().isDie);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, LavaMaps, testing::Range(1, 9));
+
+} // namespace
