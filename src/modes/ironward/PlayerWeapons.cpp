@@ -222,15 +222,15 @@ void Bullet::SetInfo(BulletType type, Vec3 direction) {
 }
 
 void Bullet::OnUpdate() {
-    if (!isMove) return;
-    _rigidbody->velocity = Length(dir) < kTinyDirection ? Vec3{} : Normalized(dir) * speed;
+    if (!isMove || Length(dir) < kTinyDirection) return;
+    // It flies on a kinematic body, which meets the guards' kinematic bodies.
+    Object().Translate(Normalized(dir) * speed * Time::Delta());
 }
 
 void Bullet::OnTriggerEnter(Collider& other) {
     if (!isMove || other.IsTrigger() || !(other.HasTag(Tag::Bot) || other.HasTag(Tag::Untagged))) return;
     isMove = false;
     _collider->SetEnabled(false);
-    _rigidbody->velocity = {};
     if (ef_explo) ef_explo->SetActive(true);
     if (skinCur) skinCur->SetActive(false);
     Game::PlaySfx(SoundName::SfxExplosion);
@@ -247,7 +247,6 @@ void Bullet::OnTriggerEnter(Collider& other) {
 
 void Bullet::GoBack() {
     isMove = false;
-    _rigidbody->velocity = {};
     Game::Pool().DestroyBullet(Object());
 }
 

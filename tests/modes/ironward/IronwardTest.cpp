@@ -14,6 +14,7 @@
 #include "modes/ironward/IronwardController.h"
 #include "modes/ironward/PlayerWeapons.h"
 #include "modes/ironward/Props.h"
+#include "modes/ironward/Rooms.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 #include "modes/ironward/ui/TimeMap.h"
@@ -183,6 +184,33 @@ TEST_F(Ironward, AMovingFloorLetsGoOfThePlayerWhenItGoes) {
     player.Object().SetParent(&floor);
     floor.SetActive(false);
     EXPECT_EQ(player.Object().Parent(), nullptr);
+}
+
+TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBackToFight) {
+    Running();
+    Progress().checkPoint = 11;
+    Enter();
+    Kitchen& kitchen = *Scenes::FindFirst<Kitchen>();
+    Bot_Cheif& chief = *kitchen.botCheif;
+    Do("wait 0.5");
+    Game::Player().playerWeapons->ChangeWeapon(WeaponType::BazookaFruit);
+    for (int i = 0; i < 4; ++i) chief.TakeDamage(1);
+    EXPECT_TRUE(chief.IsDie());
+    EXPECT_EQ(Game::Player().WeaponType, WeaponType::None);
+    EXPECT_TRUE(kitchen.doorActionBot->isDoorOpened);
+    Do(fmt::format("wait {}", Kitchen::kChiefGoneSeconds + 0.5f));
+    EXPECT_FALSE(chief.Object().IsActiveSelf());
+
+    // Another checkpoint's replay leaves the kitchen as it is; its own sets it up again.
+    EventManager::Instance().Raise(ReplayEvent(kitchen.ID + 1));
+    EXPECT_FALSE(chief.Object().IsActiveSelf());
+    EventManager::Instance().Raise(ReplayEvent(kitchen.ID));
+    Do("wait 0.5");
+    EXPECT_TRUE(chief.Object().IsActiveSelf());
+    EXPECT_FALSE(chief.IsDie());
+    EXPECT_TRUE(chief.Behaviour->IsCalculating());
+    EXPECT_TRUE(kitchen.bazooKa->IsActiveSelf());
+    EXPECT_FALSE(kitchen.doorActionBot->isDoorOpened);
 }
 
 TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {

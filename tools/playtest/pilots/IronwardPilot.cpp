@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
@@ -21,10 +22,11 @@ using namespace Lockbreak_reskin;
 constexpr float kReach = 0.5f;
 constexpr float kPanelSeconds = 6;
 constexpr float kShotSeconds = 0.7f;
-constexpr int kMostShots = 12;
+constexpr int kMostShots = 60;
 /// How far from the middle of a hall a guard must be for the pilot to run past.
 constexpr float kAside = 4;
 constexpr float kEyeHeight = 0.6f;
+constexpr float kHeadHeight = 1.6f;
 
 const EscapePlan* Plan() { return Scenes::FindFirst<EscapePlan>(); }
 int Saved() { return Game::Profile().IronwardProfile.checkPoint; }
@@ -105,11 +107,47 @@ class IronwardPilot final : public Pilot {
             if (!target || target->IsDie()) return true;
             Player& player = steer.Character();
             if (player.isDie) return false;
-            steer.LookAlong(target->Position() - player.Position());
+            if (player.bulletCount == 0) {
+                if (!TakeAmmo(steer) || !steer.WalkTo(step.point, kReach)) return false;
+                continue;
+            }
+            steer.Aim(target->Position() + kUp * kHeadHeight);
+            if (!IsOnTarget(*target)) {
+                steer.Frame();
+                continue;
+            }
             steer.Tap("BtnShoot.ShootFruit");
             steer.Wait(kShotSeconds);
         }
         return false;
+    }
+
+    /// Walks to the nearest crate of fruit that is there.
+    static bool TakeAmmo(Steering& steer) {
+        const Ammobox* nearest = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (const Ammobox* box : Scenes::FindAll<Ammobox>()) {
+            const float distance = Distance(box->Position(), steer.Character().Position());
+            if (!box->_collider->IsEnabled() || distance >= best) continue;
+            nearest = box;
+            best = distance;
+        }
+        if (!nearest) {
+            steer.Wait(1);
+            return true;
+        }
+        return steer.WalkTo(nearest->Position(), 0.3f);
+    }
+
+    /// Whether the middle of the screen is on the target.
+    static bool IsOnTarget(const Bot_Cheif& target) {
+        const Camera* camera = Camera::Main();
+        if (!camera) return false;
+        const SceneObject& eye = camera->Object();
+        const auto hit =
+            Physics::Raycast(eye.Position(), eye.Forward(), PlayerWeapons::kAimReach,
+                             {Game::Player().playerWeapons->layerMask, Triggers::Ignore, Game::Player().rb.Get()});
+        return hit && hit->collider && hit->collider->Object().IsBelow(target.Object());
     }
 
     /// Goes on past the checkpoint panel. True if it closed one.

@@ -34,6 +34,7 @@ constexpr RoomTheme kYard{Color::Hex(0x9ED36A), Color::Hex(0xC9C2B8), Color::Hex
 constexpr RoomTheme kRoof{Color::Hex(0xC9C2B8), Color::Hex(0xA89F94), Color::Hex(0xFFCB2B)};
 
 constexpr float kDoorHeight = 2.9f;
+constexpr float kCounterHeight = 0.9f;
 
 BoxCollider& SolidBox(SceneObject& object, Vec3 size) { return object.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0}); }
 
@@ -247,12 +248,76 @@ void Laundry(Prison& prison) {
     prison.Dress("prison_basket", {5.5f, 0, z0 + 8});
 }
 
+/// A crate of fruit for the bazooka, on the floor.
+Ammobox& AddAmmo(Prison& prison, Vec3 at) {
+    SceneObject& spot = prison.Trigger(Tag::Bullet, at, {1.2f, 1.4f, 1.2f});
+    auto& box = spot.Add<Ammobox>();
+    box._collider = spot.Find<BoxCollider>();
+    AddModel(spot, "prison_crate");
+    for (const char* fruit : {"prison_fruit1", "prison_orange", "prison_fruit3", "prison_meat"}) {
+        SceneObject& skin = AddModel(spot, fruit, {0, 0.5f, 0});
+        skin.SetLocalScale(1.4f);
+        box.skins.emplace_back(skin);
+    }
+    box.ef = Effect(spot, Palette::Gold, 1.2f);
+    box.ef->SetActive(true);
+    return box;
+}
+
 void KitchenRoom(Prison& prison) {
-    Hall(prison, "Kitchen", 36, kKitchen, {3, 18, 30});
+    SceneObject& room = prison.Room("Kitchen", 36, kKitchen);
     const float z0 = prison.z - 36;
-    prison.Solid("prison_stove", {-5.8f, 0, z0 + 10}, {1.2f, 0.9f, 0.7f}, 90);
-    prison.Solid("prison_table", {5, 0, z0 + 14}, {1.8f, 0.8f, 0.9f}, 90);
-    prison.Dress("prison_pot", {-5.8f, 0.9f, z0 + 10});
+    prison.CrossWall(z0, 3);
+    prison.Checkpoint(0, z0 + 3);
+
+    auto& kitchen = room.Add<Kitchen>();
+    kitchen.ID = int(prison.list.listCheckPoint.size()) - 1;
+    kitchen.bazooKa = AddWeapon(prison, WeaponType::BazookaFruit, "prison_bazooka", {-4.5f, 0, z0 + 6}).Object();
+    prison.Walk(-4.5f, z0 + 6);
+    for (const Vec3& at : {Vec3{4.5f, 0, z0 + 5}, Vec3{4.5f, 0, z0 + 8}, Vec3{-4.5f, 0, z0 + 9}, Vec3{-2, 0, z0 + 9.5f},
+                           Vec3{2, 0, z0 + 9.5f}}) {
+        AddAmmo(prison, at);
+        prison.Walk(at.x, at.z);
+    }
+
+    // A strip of hot plates keeps the cook in its kitchen; it cools, sinking away, when the cook is down.
+    const float counter = z0 + 12;
+    for (const float x : {-5.9f, 5.9f}) prison.Block({x, 0, counter}, {2.2f, kCounterHeight, 1}, Color::Hex(0xFF9330));
+    SceneObject& shutter = room.AddChild("HotPlates", room.ToLocalPoint({0, 0, counter}));
+    Zone(shutter, Tag::Trap, {.at = {}, .size = {9.6f, 0.5f, 1.6f}, .color = Paint::Danger}, ZoneLook::Pad);
+    for (const float x : {-3.6f, -1.2f, 1.2f, 3.6f}) {
+        AddShape(shutter, {.kind = ShapeKind::Cylinder,
+                           .position = {x, 0.08f, 0},
+                           .size = {1, 0.05f, 1},
+                           .color = Color::Hex(0xFF6A3D),
+                           .glow = 0.9f,
+                           .sides = 12});
+    }
+    auto& door = room.AddChild("KitchenDoor").Add<DoorActionBot>();
+    door.cua = shutter;
+    door.pos_end = shutter.LocalPosition() + Vec3{0, -3, 0};
+
+    Bot_Cheif& chief =
+        prison.Chief({0, 0, counter + 5}, {{-4, 0, counter + 3}, {4, 0, counter + 7}, {0, 0, counter + 8}}, "", 3);
+    kitchen.botCheif = chief;
+    kitchen.doorActionBot = door;
+    door._botCheif = chief;
+    prison.Solid("prison_stove", {-5.6f, 0, counter + 6}, {1.2f, 0.9f, 0.7f}, 90);
+    prison.Solid("prison_table", {5, 0, counter + 5}, {1.8f, 0.8f, 0.9f}, 90);
+    for (const Vec3& at :
+         {Vec3{-5.6f, 0.9f, counter + 6}, Vec3{5, 0.8f, counter + 5}, Vec3{5.4f, 0.8f, counter + 4.4f}}) {
+        kitchen.allObj.emplace_back(prison.Dress("prison_pot", at));
+    }
+    prison.Walk(0, counter - 1.8f);
+    prison.Shoot(chief.Object(), 0, counter - 1.8f);
+    prison.Wait(3.2f);
+
+    prison.CrossWall(z0 + 24, 3);
+    prison.Walk(0, z0 + 25);
+    prison.Trigger(Tag::Untagged, {0, 0, z0 + 25.5f}, {3, 2.5f, 1}).Add<ResetBazoka>();
+    prison.Checkpoint(0, z0 + 27);
+    prison.Checkpoint(0, z0 + 32);
+    prison.Walk(0, prison.z - 1);
 }
 
 void Yard(Prison& prison) {

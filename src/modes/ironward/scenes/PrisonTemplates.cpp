@@ -24,9 +24,7 @@ constexpr const char* kFruits[] = {"prison_cake",   "prison_chicken", "prison_fr
 void BuildBullet(SceneObject& object) {
     auto& bullet = object.Add<Bullet>();
     bullet._collider = object.Add<SphereCollider>(0.25f).SetTrigger();
-    auto& body = object.Add<Rigidbody>();
-    body.useGravity = false;
-    bullet._rigidbody = body;
+    bullet._rigidbody = object.Add<Rigidbody>().SetKinematic();
     for (const char* fruit : kFruits) {
         SceneObject& skin = AddModel(object, fruit, {0, -0.15f, 0});
         skin.SetActive(false);
@@ -66,7 +64,8 @@ void AddPlayerWeapons(Player& player) {
     info.Models[std::size_t(WeaponType::BazookaFruit)] = bazooka;
     info.Models[std::size_t(WeaponType::BazookaRoket)] = bazooka;
     info.Models[std::size_t(WeaponType::Pickaxe)] = model.AddProp(Socket::HandR, "held_pickaxe");
-    info.hit_point = bazooka.AddChild("Muzzle", {0, 0, 0.6f});
+    // Over the shoulder, where the bazooka rests.
+    info.hit_point = player.Object().AddChild("Muzzle", {0.3f, 1.55f, 0.6f});
     weapons.weaponInfo.push_back(std::move(info));
     player.playerWeapons = weapons;
     player.onSetInfo.Connect(weapons, [&weapons, &player] {
