@@ -95,6 +95,15 @@ class IronwardPilot final : public Pilot {
                 },
                 "the guards to pass", 60);
             return true;
+        case EscapeStep::Kind::WaitClear:
+            steer.WaitFor(
+                [&step] {
+                    return std::ranges::all_of(step.watched, [&step](const Ref<SceneObject>& thing) {
+                        return !thing || std::abs(thing->Position().x) >= step.point.x;
+                    });
+                },
+                "the way to clear", 20);
+            return true;
         }
         return true;
     }

@@ -227,25 +227,146 @@ void Hall(Prison& prison, std::string name, float length, const RoomTheme& theme
     prison.Walk(0, prison.z - 1);
 }
 
+/// A wall across the way with a doorway that a weapon must break open: a spoon's, or with `hard` a pickaxe's.
+BreakBrick& AddBrickWall(Prison& prison, float z, bool hard) {
+    prison.CrossWall(z, 3);
+    SceneObject& bricks = prison.Block({0, 0, z}, {3, kDoorHeight, 0.5f}, hard ? Color::Hex(0x8C8378) : Paint::Brick);
+    for (int row = 0; row < 5; ++row) {
+        AddShape(bricks, {.kind = ShapeKind::Box,
+                          .position = {0, 0.3f + 0.55f * float(row), -0.26f},
+                          .size = {3, 0.05f, 0.02f},
+                          .color = Color::Hex(0xFFF6E6)});
+    }
+    auto& wall = bricks.Add<BreakBrick>();
+    wall.mesh = bricks.Find<MeshRenderer>();
+    wall._collider = bricks.Find<BoxCollider>();
+    wall.effe = Effect(bricks, hard ? Palette::Grey : Paint::Brick, 2.2f);
+    Reach(bricks, hard ? Tag::ObjBreakPickAxe : Tag::ObjBreak, {3.4f, 2.4f, 2});
+    prison.Walk(0, z - 1.2f);
+    prison.Wait(1.4f);
+    prison.Walk(0, z + 1.5f);
+    return wall;
+}
+
 void Vents(Prison& prison) {
-    Hall(prison, "Vents", 30, kVents, {3, 18});
+    SceneObject& room = prison.Room("Vents", 30, kVents);
     const float z0 = prison.z - 30;
-    for (const float z : {8.0f, 12.0f}) prison.Dress("prison_fan_frame", {-5.5f, 0, z0 + z}, 90);
-    prison.Dress("prison_barrel", {5, 0, z0 + 10});
+    prison.CrossWall(z0, 3);
+    prison.Checkpoint(0, z0 + 3);
+    prison.Guarded(room);
+
+    // A ladder lies flat until its switch stands it up against the ledge.
+    const float ledge = z0 + 12;
+    prison.Block({0, 0, ledge + 4}, {2 * Prison::kHalfWidth, 3, 8}, Color::Hex(0x8D99AE));
+    SceneObject& hinge = room.AddChild("LadderHinge", room.ToLocalPoint({0, 0, ledge - 0.15f}));
+    ::Ladder(hinge, {.at = {}, .height = 3, .yaw = 0});
+    hinge.SetLocalEuler({0, 0, 90});
+    auto& ladder = hinge.Add<VerticalLadder>();
+    ladder.rotateLadder = VerticalLadder::RotateLadder::down;
+    SceneObject& lever =
+        prison.Trigger(Tag::Untagged, {-5, 0, z0 + 7}, {1.4f, 1.5f, 1.4f}, ZoneLook::Pad, Paint::Usable);
+    auto& ladderSwitch = lever.Add<LadderSwitch>();
+    ladderSwitch.verLedder.emplace_back(ladder);
+    SceneObject& lamp = AddModel(lever, "prison_lamp", {0, 1.4f, 0});
+    lamp.SetActive(false);
+    ladderSwitch.blueSwitch = lamp;
+    prison.Walk(-5, z0 + 7);
+    prison.Wait(1.2f);
+    prison.Climb({0, 0, ledge - 0.6f}, {0, 3, ledge + 1.2f});
+
+    // Up in the duct the fans blow the way on; a switch stills them to reach the checkpoint.
+    for (const float z : {ledge + 2.5f, ledge + 5}) {
+        SceneObject& fan = prison.Dress("prison_fan_frame", {-5.5f, 3, z}, 90);
+        auto& blower = fan.Add<Fan>();
+        blower.propeller = AddModel(fan, "prison_fan_blades", {0, 1.4f, 0.1f});
+        blower.pushForce = 4;
+        SceneObject& wind = prison.Trigger(Tag::Untagged, {0, 3, z}, {12, 2.5f, 1});
+        blower.collision = wind.Find<BoxCollider>();
+        wind.Add<Wind>();
+    }
+    prison.Walk(0, ledge + 6.5f, 3);
+    prison.Block({0, 0, ledge + 9}, {4, 3, 2}, Color::Hex(0x8D99AE)).SetName("Step");
+    Stairs(room, {.at = room.ToLocalPoint({0, 3, ledge + 8}), .size = {4, -3, 0}, .color = kVents.trim}, 1);
+    prison.Checkpoint(0, ledge + 9, 0).Object().SetLocalPosition(room.ToLocalPoint({0, 3, ledge + 9}));
+    // Down again by a slope.
+    Ramp(room, {.at = room.ToLocalPoint({0, 0, ledge + 16}), .size = {4, 3, 6}, .color = kVents.trim, .yaw = 180});
+    prison.Walk(0, ledge + 10.5f, 3);
+    prison.Walk(0, ledge + 17);
+    prison.Walk(0, prison.z - 1);
 }
 
 void Sewer(Prison& prison) {
-    Hall(prison, "Sewer", 30, kSewer, {3, 18});
+    SceneObject& room = prison.Room("Sewer", 30, kSewer);
     const float z0 = prison.z - 30;
-    prison.Dress("prison_barrel", {-5, 0, z0 + 8});
-    prison.Dress("prison_barrel", {5.2f, 0, z0 + 24});
+    prison.CrossWall(z0, 3);
+    prison.Checkpoint(0, z0 + 3);
+    prison.Guarded(room);
+
+    // Dirty water on both sides, and pushers sweeping the bridge between.
+    for (const float x : {-4.6f, 4.6f}) {
+        prison.Trigger(Tag::TrapTele, {x, 0, z0 + 14}, {4.8f, 0.4f, 14}, ZoneLook::Pad, Color::Hex(0x6FBF73));
+    }
+    auto& loop = room.AddChild("Pushers").Add<LoopTrap>();
+    for (const float z : {z0 + 10, z0 + 15, z0 + 20}) {
+        SceneObject& pusher = room.AddChild("Pusher", room.ToLocalPoint({-3.2f, 0, z}));
+        AddShape(pusher, {.kind = ShapeKind::Bevel,
+                          .position = {0, 0.6f, 0},
+                          .size = {1.2f, 1.2f, 1.2f},
+                          .color = Paint::Danger,
+                          .glow = 0.3f});
+        pusher.SetTag(Tag::Trap).Add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 0.6f, 0}).SetTrigger();
+        pusher.Add<Rigidbody>().SetKinematic();
+        loop.TrapInfos.push_back({.trap = pusher,
+                                  .start_delay = 0.4f,
+                                  .start_speed = 1.6f,
+                                  .end_delay = 0.4f,
+                                  .end_speed = 1.6f,
+                                  .end = pusher.LocalPosition() + Vec3{6.4f, 0, 0}});
+        prison.Walk(0, z - 1.6f);
+        prison.WaitClear({pusher}, 2.6f);
+        prison.Walk(0, z + 1.6f);
+    }
+    prison.Checkpoint(0, z0 + 24);
+    prison.Dress("prison_barrel", {-5.5f, 0, z0 + 4});
+    prison.Dress("prison_barrel", {5.5f, 0, z0 + 27});
+    prison.Walk(0, prison.z - 1);
 }
 
 void Laundry(Prison& prison) {
-    Hall(prison, "Laundry", 30, kLaundry, {3, 18});
+    SceneObject& room = prison.Room("Laundry", 30, kLaundry);
     const float z0 = prison.z - 30;
-    for (const float z : {6.0f, 9.0f, 12.0f}) prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, {0.8f, 1, 0.7f}, 90);
-    prison.Dress("prison_basket", {5.5f, 0, z0 + 8});
+    prison.CrossWall(z0, 3);
+    prison.Checkpoint(0, z0 + 3);
+    prison.Guarded(room);
+    for (const float z : {6.0f, 9.0f, 12.0f, 18.0f, 21.0f}) {
+        prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, {0.8f, 1, 0.7f}, 90);
+    }
+    prison.Dress("prison_basket", {5.8f, 0, z0 + 14});
+
+    // Two laundry boxes: one hides the pickaxe, the other a bomb.
+    const auto box = [&](float x, bool pickaxe) {
+        SceneObject& crate = prison.Trigger(Tag::Untagged, {x, 0, z0 + 8}, {2, 1.6f, 2});
+        auto& laundry = crate.Add<BoxPickAxe>();
+        laundry.isPickAxe = pickaxe;
+        SceneObject& body = AddModel(crate, "prison_basket");
+        body.SetLocalScale(1.3f);
+        SceneObject& lid = crate.AddChild("Lid", {0, 0.68f, 0});
+        AddShape(
+            lid,
+            {.kind = ShapeKind::Cylinder, .size = {0.72f, 0.08f, 0.72f}, .color = Color::Hex(0xA9825A), .sides = 10});
+        laundry.lids.emplace_back(lid);
+        SceneObject& item = AddModel(crate, pickaxe ? "prison_pickaxe" : "prison_bomb", {0, 0.5f, 0});
+        laundry.ItemInBox = item;
+        laundry.EffectExplosion.emplace_back(Effect(crate, pickaxe ? Palette::Gold : Palette::Orange, 2));
+        return &crate;
+    };
+    box(-3, false);
+    box(3, true);
+    prison.Tap("ButtonController.OnOpenBoxLaundryRoom", 3, z0 + 7.2f);
+    prison.Wait(0.8f);
+    AddBrickWall(prison, z0 + 16, true);
+    prison.Checkpoint(0, z0 + 20);
+    prison.Walk(0, prison.z - 1);
 }
 
 /// A crate of fruit for the bazooka, on the floor.

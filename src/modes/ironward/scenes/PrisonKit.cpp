@@ -147,6 +147,13 @@ void Prison::LetPass(std::vector<Ref<SceneObject>> watched, float atZ) {
                           .checkpoint = lastCheckpoint});
 }
 
+void Prison::WaitClear(std::vector<Ref<SceneObject>> watched, float aside) {
+    plan.steps.push_back({.kind = EscapeStep::Kind::WaitClear,
+                          .point = {aside, 0, 0},
+                          .watched = std::move(watched),
+                          .checkpoint = lastCheckpoint});
+}
+
 SceneObject& Prison::Block(Vec3 at, Vec3 size, Color color, bool solid) {
     SceneObject& block = room->AddChild("Block", room->ToLocalPoint(at));
     AddShape(block, {.kind = ShapeKind::Bevel, .position = {0, size.y / 2, 0}, .size = size, .color = color});

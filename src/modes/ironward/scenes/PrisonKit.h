@@ -22,7 +22,7 @@ class Sensor;
 
 /// What the pilot does at one place of the escape. It may read these; the escape plays the same without them.
 struct EscapeStep {
-    enum class Kind : std::uint8_t { Walk, Climb, Tap, Shoot, Wait, LetPass };
+    enum class Kind : std::uint8_t { Walk, Climb, Tap, Shoot, Wait, LetPass, WaitClear };
     Kind kind = Kind::Walk;
     Vec3 point;
     /// Climb: the top.
@@ -30,7 +30,8 @@ struct EscapeStep {
     /// Tap: the control; Shoot: what to aim at.
     std::string control;
     Ref<SceneObject> target;
-    /// LetPass: those that must be nearer than `point.z`, before the way on is safe.
+    /// LetPass: those that must be nearer than `point.z`, and off the middle, before the way on is safe;
+    /// WaitClear: those that must be `point.x` or more to a side of the middle.
     std::vector<Ref<SceneObject>> watched;
     float seconds = 0;
     /// The last checkpoint before it: a life that starts there starts with this step.
@@ -77,6 +78,8 @@ public:
     void Wait(float seconds);
     /// Waits until each of them is nearer than `z`.
     void LetPass(std::vector<Ref<SceneObject>> watched, float z);
+    /// Waits until each of them is `aside` or more off the middle of the way.
+    void WaitClear(std::vector<Ref<SceneObject>> watched, float aside);
 
     // Pieces, into the current room.
     SceneObject& Here() const { return *room; }
