@@ -183,7 +183,6 @@ void Bot_Cheif::TakeDamage(float damage) {
 
 void Bot_Cheif::Dead() {
     if (Behaviour) Behaviour->Stop();
-    Announce(BotDieEvent{});
     navMeshAgent->speed = 0;
     navMeshAgent->ResetPath();
     botanim->Die();
@@ -191,6 +190,8 @@ void Bot_Cheif::Dead() {
     player.playerWeapons->ChangeWeapon(WeaponType::None);
     player.playerWeapons->ChangeBullet(0, true);
     player.playerAnimator->SetBazoka(WeaponType::None);
+    // Told last, so that what a listener hands the player is not taken away again.
+    Announce(BotDieEvent{});
 }
 
 void Bot_Cheif::Reset() {

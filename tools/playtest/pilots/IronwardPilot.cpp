@@ -95,6 +95,16 @@ class IronwardPilot final : public Pilot {
                 },
                 "the guards to pass", 60);
             return true;
+        case EscapeStep::Kind::Board: {
+            const Player& player = steer.Character();
+            while (player.Object().IsActive()) {
+                if (!steer.Push(step.point - player.Position())) return false;
+                steer.Frame();
+            }
+            steer.LetGo();
+            steer.WaitFor([&player] { return player.Object().IsActive(); }, "the ride to end", 30);
+            return true;
+        }
         case EscapeStep::Kind::WaitClear:
             steer.WaitFor(
                 [&step] {

@@ -434,6 +434,8 @@ void KitchenRoom(Prison& prison) {
     prison.Wait(3.2f);
 
     prison.CrossWall(z0 + 24, 3);
+    // The cook stays in its kitchen, also when a later life starts with it on its feet.
+    prison.Trigger(Tag::Kill, {0, 0, z0 + 24}, {4, 3, 1.2f});
     prison.Walk(0, z0 + 25);
     prison.Trigger(Tag::Untagged, {0, 0, z0 + 25.5f}, {3, 2.5f, 1}).Add<ResetBazoka>();
     prison.Checkpoint(0, z0 + 27);
@@ -442,14 +444,63 @@ void KitchenRoom(Prison& prison) {
 }
 
 void Yard(Prison& prison) {
-    Hall(prison, "Yard", 50, kYard, {3, 16, 30, 44});
+    SceneObject& room = prison.Room("Yard", 50, kYard);
     const float z0 = prison.z - 50;
-    prison.Dress("prison_tower", {-5, 0, z0 + 25}, 0, 0.8f);
-    prison.Dress("prison_bus", {4.5f, 0, z0 + 10});
+    prison.CrossWall(z0, 3);
+    prison.Checkpoint(0, z0 + 3);
+    for (const Vec3& at : {Vec3{-5.2f, 0, z0 + 20}, Vec3{5.2f, 0, z0 + 12}}) prison.Dress("prison_tower", at, 0, 0.7f);
+
+    // The bus waits at its stop and drives the player across the yard.
+    SceneObject& bus = room.AddChild("Bus", room.ToLocalPoint({0, 0, z0 + 10}));
+    AddModel(bus, "prison_bus");
+    auto& ride = bus.Add<Buss>();
+    ride._collider = bus.Add<BoxCollider>(Vec3{3, 2.7f, 7}, Vec3{0, 1.35f, 0}).SetTrigger();
+    ride._rigidbody = bus.Add<Rigidbody>().SetKinematic();
+    ride.end = bus.LocalPosition() + Vec3{0, 0, 17};
+    ride.speed = 8;
+    prison.Board(0, z0 + 8);
+
+    auto& zone = room.AddChild("BusZone").Add<Zone6>();
+    zone.Buss = ride;
+    zone.pointOutBus = room.AddChild("BusExit", room.ToLocalPoint({3.6f, 0, z0 + 31}));
+    prison.Checkpoint(3.6f, z0 + 32);
+    zone.ID = int(prison.list.listCheckPoint.size()) - 1;
+
+    // The yard's robot wakes when the player steps into its ring; fruit brings it down.
+    zone.bazookaReward = AddWeapon(prison, WeaponType::BazookaFruit, "prison_bazooka", {-4, 0, z0 + 33}).Object();
+    prison.Walk(-4, z0 + 33);
+    for (const Vec3& at :
+         {Vec3{4.5f, 0, z0 + 34}, Vec3{-4.5f, 0, z0 + 35.5f}, Vec3{4.5f, 0, z0 + 36.5f}, Vec3{0, 0, z0 + 34.5f}}) {
+        AddAmmo(prison, at);
+        prison.Walk(at.x, at.z);
+    }
+    SceneObject& ring = prison.Trigger(Tag::Untagged, {0, 0, z0 + 37.5f}, {12, 2, 1.2f}, ZoneLook::Pad, Paint::Danger);
+    auto& wake = ring.Add<TriggerBoss>();
+    zone.Sensor = wake;
+    Bot_Cheif& robot = prison.Chief({0, 0, z0 + 45}, {{-3, 0, z0 + 43}, {3, 0, z0 + 44}}, "prison_robot", 3);
+    robot.speedMove = 0.8f;
+    robot.speedTarget = 0.9f;
+    robot.Object().SetActive(false);
+    auto& fight = room.AddChild("BossFight").Add<BossFight>();
+    fight.boss = robot;
+    fight.zone = zone;
+    fight.trigger = wake;
+    zone.robotReward = prison.Dress("prison_sign", {4.6f, 0, z0 + 47});
+    prison.Walk(0, z0 + 38.2f);
+    prison.Shoot(robot.Object(), 0, z0 + 35);
+
+    // The gate out of the yard stays shut until the robot is down; an arrow then shows the way.
+    prison.CrossWall(z0 + 48, 3);
+    SceneObject& gate = prison.Block({0, 0, z0 + 48}, {3, kDoorHeight, 0.4f}, Color::Hex(0x3D4660));
+    zone.DoorActionBot = gate;
+    zone.arrow = prison.Dress("prison_arrow", {0, 0.05f, z0 + 46}, 0, 1.5f);
+    zone.arrow->SetActive(false);
+    prison.Wait(1);
+    prison.Walk(0, prison.z - 1);
 }
 
 void Roof(Prison& prison) {
-    Hall(prison, "Roof", 60, kRoof, {3, 15, 27, 39, 51});
+    Hall(prison, "Roof", 60, kRoof, {3, 11, 19, 27, 35, 43, 51});
     const float z0 = prison.z - 60;
     prison.Dress("prison_searchlight", {-5.5f, 0, z0 + 20});
     prison.Dress("prison_searchlight", {5.5f, 0, z0 + 40});

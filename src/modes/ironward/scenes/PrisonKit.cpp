@@ -136,6 +136,10 @@ void Prison::Shoot(SceneObject& target, float x, float atZ) {
         {.kind = EscapeStep::Kind::Shoot, .point = {x, 0, atZ}, .target = target, .checkpoint = lastCheckpoint});
 }
 
+void Prison::Board(float x, float atZ) {
+    plan.steps.push_back({.kind = EscapeStep::Kind::Board, .point = {x, 0, atZ}, .checkpoint = lastCheckpoint});
+}
+
 void Prison::Wait(float seconds) {
     plan.steps.push_back({.kind = EscapeStep::Kind::Wait, .seconds = seconds, .checkpoint = lastCheckpoint});
 }

@@ -22,7 +22,7 @@ class Sensor;
 
 /// What the pilot does at one place of the escape. It may read these; the escape plays the same without them.
 struct EscapeStep {
-    enum class Kind : std::uint8_t { Walk, Climb, Tap, Shoot, Wait, LetPass, WaitClear };
+    enum class Kind : std::uint8_t { Walk, Climb, Tap, Shoot, Wait, LetPass, WaitClear, Board };
     Kind kind = Kind::Walk;
     Vec3 point;
     /// Climb: the top.
@@ -76,6 +76,8 @@ public:
     void Tap(std::string control, float x, float z);
     void Shoot(SceneObject& target, float x, float z);
     void Wait(float seconds);
+    /// Walks on at the point until the player is carried off, and waits to be set down.
+    void Board(float x, float z);
     /// Waits until each of them is nearer than `z`.
     void LetPass(std::vector<Ref<SceneObject>> watched, float z);
     /// Waits until each of them is `aside` or more off the middle of the way.
