@@ -373,6 +373,9 @@ void TriggerCloseDoor::OnTriggerEnter(Collider& other) {
     Object().SetActive(false);
 }
 
+void WoodenTrap::OnCreate() { EventManager::Instance().AddListener(*this, &WoodenTrap::OnReplay); }
+void WoodenTrap::OnDestroy() { EventManager::Instance().RemoveListener(*this, &WoodenTrap::OnReplay); }
+
 void WoodenTrap::OnTriggerEnter(Collider& other) {
     if (PlayerOf(other)) DelayedCall(kHoldSeconds, [this] { Object().SetActive(false); });
 }

@@ -279,12 +279,17 @@ public:
     MusicType _musicType = MusicType::Default;
 };
 
-/// A plank that gives way shortly after the player steps on it.
+/// A plank that gives way shortly after the player steps on it. It is back for every new life, so that the
+/// way on can always be crossed.
 class WoodenTrap final : public Component {
 public:
     static constexpr float kHoldSeconds = 0.5f;
+    void OnReplay(const ReplayEvent&) { Object().SetActive(true); }
 
 private:
+    // It listens while switched off too: that is when it is needed.
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

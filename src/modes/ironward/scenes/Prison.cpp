@@ -499,25 +499,105 @@ void Yard(Prison& prison) {
     prison.Walk(0, prison.z - 1);
 }
 
+/// A skylight across the roof: whoever steps into it falls to the yard below. A plank bridges it, for a moment.
+void Skylight(Prison& prison, float z, float plankX) {
+    const Color glass = Color::Hex(0x5C7CF5);
+    prison.Trigger(Tag::GroundDie, {0, 0, z}, {2 * Prison::kHalfWidth, 0.25f, 1.4f}, ZoneLook::Pad, glass);
+    SceneObject& plank = prison.Block({plankX, 0, z}, {1.6f, 0.35f, 2.4f}, Paint::Wood);
+    plank.SetName("Plank");
+    plank.Add<BoxCollider>(Vec3{1.6f, 0.4f, 2.4f}, Vec3{0, 0.5f, 0}).SetTrigger();
+    plank.Add<WoodenTrap>();
+    prison.Walk(plankX, z - 1.8f);
+    prison.Walk(plankX, z + 1.9f);
+}
+
 void Roof(Prison& prison) {
-    Hall(prison, "Roof", 60, kRoof, {3, 11, 19, 27, 35, 43, 51});
+    SceneObject& room = prison.Room("Roof", 60, kRoof);
     const float z0 = prison.z - 60;
-    prison.Dress("prison_searchlight", {-5.5f, 0, z0 + 20});
-    prison.Dress("prison_searchlight", {5.5f, 0, z0 + 40});
+    prison.CrossWall(z0, 3);
+    prison.Checkpoint(0, z0 + 3);
+    Skylight(prison, z0 + 7, 0);
+    prison.Checkpoint(0, z0 + 11);
+    // Glass panes over the next skylight crack under a foot; the plank is the safer way.
+    Skylight(prison, z0 + 15, 0);
+    for (const float x : {-4.2f, 4.2f}) {
+        SceneObject& pane = prison.Block({x, 0, z0 + 15}, {2.6f, 0.3f, 1.6f}, Color::Hex(0x9DDCFF).WithAlpha(0.6f));
+        auto& glass = pane.Add<Glass>();
+        glass._collider = pane.Find<BoxCollider>();
+        auto& shard = pane.AddChild("Shard").Add<Rigidbody>();
+        shard.SetKinematic();
+        shard.useGravity = false;
+        glass.rigs.emplace_back(shard);
+        glass.colliders.emplace_back(shard.Object().Add<BoxCollider>(Vec3{1, 0.05f, 1}));
+        glass.colliders.back()->SetEnabled(false);
+    }
+    prison.Checkpoint(0, z0 + 19);
+    prison.Guarded(room);
+
+    // Laser posts sweep the middle of the roof; the way is round them by the parapet.
+    for (const float z : {z0 + 23.0f, z0 + 25.5f}) {
+        SceneObject& post = room.AddChild("Laser", room.ToLocalPoint({0, 0, z}));
+        AddShape(post, {.kind = ShapeKind::Box,
+                        .position = {0, 1.2f, 0},
+                        .size = {0.25f, 2.4f, 0.25f},
+                        .color = Paint::Danger,
+                        .glow = 1});
+        post.SetTag(Tag::Trap).Add<BoxCollider>(Vec3{0.3f, 2.4f, 0.3f}, Vec3{0, 1.2f, 0}).SetTrigger();
+        post.Add<Rigidbody>().SetKinematic();
+        post.Add<Laser>().laseDirection = Laser::LaseDirection::moveLeftRight;
+    }
+    prison.Walk(4.5f, z0 + 21);
+    prison.Walk(4.5f, z0 + 27);
+    prison.Checkpoint(0, z0 + 27);
+
+    // A chest by the wall: whoever lifts its lid meets a bomb.
+    SceneObject& chest = prison.Trigger(Tag::Untagged, {-5.5f, 0, z0 + 31}, {1.4f, 1.2f, 1.2f});
+    AddModel(chest, "prison_chest_base");
+    auto& trap = chest.Add<Chest>();
+    trap._lap = AddModel(chest, "prison_chest_lid", {0, 0.5f, -0.3f});
+    trap.euler = {-70, 0, 0};
+    trap.boom = AddModel(chest, "prison_bomb", {0, 0.25f, 0});
+    trap.boom->SetLocalScale(0.6f);
+    trap.ef = Effect(chest, Palette::Orange, 2.4f);
+    trap.efGlow = Effect(chest, Palette::Gold, 1.2f);
+    trap.efGlow->SetActive(true);
+    prison.Checkpoint(0, z0 + 35);
+    Skylight(prison, z0 + 39, 0);
+    prison.Checkpoint(0, z0 + 43);
+    prison.Checkpoint(0, z0 + 51);
+    for (const Vec3& at : {Vec3{-5.5f, 0, z0 + 12}, Vec3{5.5f, 0, z0 + 47}}) prison.Dress("prison_searchlight", at);
+    prison.Walk(0, prison.z - 1);
 }
 
 void Helipad(Prison& prison) {
-    Hall(prison, "Helipad", 40, kRoof, {3, 15, 27});
+    SceneObject& room = prison.Room("Helipad", 40, kRoof);
     const float z0 = prison.z - 40;
-    SceneObject& pad = prison.Block({0, 0, z0 + 36}, {6, 0.08f, 6}, Palette::Gold, false);
+    prison.CrossWall(z0, 3);
+    prison.Checkpoint(0, z0 + 3);
+    // A new life here starts without a weapon: the spoon lies ready.
+    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {3.5f, 0, z0 + 6});
+    prison.Walk(3.5f, z0 + 6);
+    prison.Checkpoint(0, z0 + 10);
+
+    // A guard keeps the pad. Breaking the last wall lets it chase.
+    Bot& guard = prison.Guard({5, 0, z0 + 38}, {{-5.5f, 0, z0 + 38.5f}, {5.5f, 0, z0 + 38.5f}});
+    guard.requireTriggerToChase = true;
+    BreakBrick& wall = AddBrickWall(prison, z0 + 14, false);
+    wall.bot = guard;
+    wall.shouldTriggerBot = true;
+    prison.Checkpoint(0, z0 + 18);
+    prison.CrossWall(z0 + 22, 3);
+    prison.Trigger(Tag::Kill, {0, 0, z0 + 22}, {4, 3, 1.2f});
+
+    SceneObject& pad = prison.Block({0, 0, z0 + 31}, {6, 0.08f, 6}, Paint::Reward, false);
     pad.SetName("Helipad");
-    SceneObject& heli = prison.Here().AddChild("Helicopter", prison.Here().ToLocalPoint({0, 0.1f, z0 + 36}));
+    SceneObject& heli = room.AddChild("Helicopter", room.ToLocalPoint({0, 0.1f, z0 + 31}));
     AddModel(heli, "prison_heli");
     heli.Add<BoxCollider>(Vec3{3, 2.4f, 5}, Vec3{0, 1.2f, 0}).SetTrigger();
     auto& flight = heli.Add<Hellicorp>();
     flight.localPos1 = heli.LocalPosition() + Vec3{0, 30, 40};
     flight.euler1 = {-15, 0, 0};
-    prison.Walk(0, z0 + 36);
+    prison.Walk(0, z0 + 31);
 }
 
 } // namespace
