@@ -7,12 +7,14 @@
 #include "game/manager/ModeFlow.h"
 #include "modes/ironward/IronwardFlow.h"
 #include "modes/lava/LavaFlow.h"
+#include "modes/skyvault/SkyvaultFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
 
 void StartGame() {
     CheckContentFiles();
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
+    Modes::Register(GameType::Skyvault, MakeSkyvaultFlow());
     Modes::Register(GameType::Ironward, MakeIronwardFlow());
     Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());

@@ -142,7 +142,8 @@ void ProvingGround::Build(SceneObject& root) {
 }
 
 void ProvingGround::Start() {
-    // After the game's own, which it stands in for; the hub that offers it is built on a later frame.
+    // Over the game's own, which it stands in for until the game starts again; the hub that offers it is
+    // built on a later frame.
     StartGame();
     Modes::Register(kMode, std::make_unique<ParkFlow>());
     Scenes::Register({SceneIndex::Skyvault, "ProvingGround", Build});

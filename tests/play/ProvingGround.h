@@ -11,7 +11,8 @@
 class SceneObject;
 
 namespace ProvingGround {
-/// The card that leads to it; the real mode is not registered beside it.
+/// The card that leads to it. The park's own tests put its flow, scene and pilot in place of that mode's;
+/// every other test, which starts the game afresh, plays the real mode.
 inline constexpr GameType kMode = GameType::Skyvault;
 
 // Its spots, away from the course, where a test can put the player.

@@ -5,6 +5,13 @@
 std::vector<BenchEntry> BenchEntries() {
     return {
         {.name = "yard", .start = StartYard, .frameBudget = 16.5},
+        // On the first stretch, with a runner out and the whole course in view.
+        {.name = "Skyvault",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter Skyvault");
+                 game.Run("wait 4");
+             }},
         // In the guards' hall, with both guards on their rounds and the rooms round it shown.
         {.name = "Ironward",
          .enter =

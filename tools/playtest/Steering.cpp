@@ -35,6 +35,15 @@ constexpr float kLandingSlack = 0.6f;
 constexpr float kLadderGrabSeconds = 1.5f;
 constexpr float kClimbSeconds = 12;
 constexpr float kBoardingRest = 0.6f;
+/// A carrier that never rests counts as at a place this close to it, seen from above.
+constexpr float kCarrierNear = 0.5f;
+/// A rider this near the middle of a carrier's top stays put.
+constexpr float kOnCarrier = 0.6f;
+constexpr float kAboardHeight = 0.3f;
+/// Once a carrier is this far from where it was boarded, a rider not on it has missed it.
+constexpr float kCarrierGone = 1.8f;
+/// The longest that a carrier may take to come.
+constexpr float kCarrierWait = 20;
 constexpr float kFacingSlack = 10;
 constexpr float kAimSlack = 1.5f;
 
@@ -257,12 +266,48 @@ bool Steering::Ride(Ferry& ferry, Vec3 boarding, Vec3 landing) {
     return WalkTo(landing);
 }
 
+bool Steering::Board(SceneObject& carrier, Vec3 boarding, Vec3 leaving, Vec3 landing) {
+    const Player& player = Character();
+    const Vec3 waiting = player.Position();
+    const auto isAt = [&carrier](Vec3 place, float within) { return Distance(carrier.Position(), place) < within; };
+    const auto isAboard = [&] {
+        const Vec3 off = carrier.Position() - player.Position();
+        return Length(Flat(off)) < kOnCarrier && std::abs(off.y) < kAboardHeight && player.isGrounded;
+    };
+    for (;;) {
+        WaitFor([&] { return isAt(boarding, kCarrierNear); }, "the carrier did not come", kCarrierWait);
+        // On while it is near: it comes and goes at once.
+        while (!isAboard() && isAt(boarding, kCarrierGone)) {
+            CheckDeadline("stepping onto a carrier");
+            if (player.isDie || player.Position().y < carrier.Position().y - kFallDepth) return LetGo(), false;
+            if (!Push(carrier.Position() - player.Position())) return false;
+            Frame();
+        }
+        LetGo();
+        if (isAboard()) break;
+        // Missed it: back to wait for the next time.
+        if (!WalkTo(waiting)) return false;
+    }
+    for (Frame(); !isAt(leaving, kCarrierNear); Frame()) {
+        CheckDeadline("riding a carrier");
+        if (player.isDie) return false;
+        const Vec3 off = Flat(carrier.Position() - player.Position());
+        if (Length(off) > kOnCarrier) {
+            Push(off);
+        } else {
+            LetGo();
+        }
+    }
+    return WalkTo(landing);
+}
+
 bool Steering::Take(const RouteStep& step) {
     switch (step.move) {
     case RouteMove::Walk: return WalkTo(step.point);
     case RouteMove::Jump: return JumpTo(step.point);
     case RouteMove::Climb: return Climb(step.point, step.to);
     case RouteMove::Ride: return step.ferry && Ride(*step.ferry, step.point, step.to);
+    case RouteMove::Board: return step.carrier && Board(*step.carrier, step.point, step.via, step.to);
     }
     return false;
 }

@@ -15,6 +15,7 @@
 
 class Ferry;
 class RandomGenerator;
+class SceneObject;
 class PilotRoute;
 class Playtest;
 struct RouteStep;
@@ -73,6 +74,9 @@ public:
     bool Climb(Vec3 foot, Vec3 top);
     /// Waits at `boarding` for the ferry, rides it, and steps off at `landing`.
     bool Ride(Ferry& ferry, Vec3 boarding, Vec3 landing);
+    /// Steps onto a carrier that never rests when it comes to `boarding`, rides it until it comes to `leaving`,
+    /// and steps off at `landing`. The carrier's object has its origin in the middle of its top.
+    bool Board(SceneObject& carrier, Vec3 boarding, Vec3 leaving, Vec3 landing);
     /// One step of a level's route.
     bool Take(const RouteStep& step);
     /// The level's route from the step at `first` on; false at the first step that fails.

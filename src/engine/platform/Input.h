@@ -8,7 +8,7 @@
 #include "engine/base/Math.h"
 
 /// Keys are named after their place on a US keyboard, so W, A, S and D lie together in every layout.
-enum class Key : std::uint8_t { None, W, A, S, D, E, Up, Left, Down, Right, Space, Escape, Enter, F3 };
+enum class Key : std::uint8_t { None, W, A, S, D, E, Up, Left, Down, Right, Space, Escape, Enter, F1, F3 };
 
 /// A pointer that is cancelled, as when the window loses focus, is let go without clicking anything.
 enum class PointerPhase : std::uint8_t { Down, Move, Up, Cancel };

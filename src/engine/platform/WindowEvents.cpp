@@ -25,6 +25,7 @@ Key KeyAt(SDL_Scancode place) {
     case SDL_SCANCODE_AC_BACK: return Key::Escape;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_F1: return Key::F1;
     case SDL_SCANCODE_F3: return Key::F3;
     default: return Key::None;
     }

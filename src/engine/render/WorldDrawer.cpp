@@ -165,7 +165,14 @@ void WorldDrawer::DrawBatch(const Batch& batch, const Pass& pass) {
     SetBlending(batch.style.blend);
     UseShader(batch.style, pass);
     if (batch.style.texture) glBindTexture(GL_TEXTURE_2D, batch.style.texture->Handle());
+    // Floors and walls give way to whatever lies flush on them: a path, a pad or a step of the same height.
+    const bool givesWay = batch.style.pattern == Pattern::Grid;
+    if (givesWay) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1, 4);
+    }
     DrawIndexed(batch);
+    if (givesWay) glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void WorldDrawer::DrawIndexed(const Batch& batch) {

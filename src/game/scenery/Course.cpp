@@ -37,7 +37,7 @@ Color Course::NextColor() { return kHopColors[std::size_t(colorIndex++) % kHopCo
 Course& Course::Landing(float length, float landingWidth) {
     Platform(*root, {.at = Ahead({0, 0, length / 2}),
                      .size = {landingWidth, kThickness, length},
-                     .color = Paint::Stone,
+                     .color = landingColor,
                      .yaw = yaw});
     cursor = Ahead({0, 0, length});
     Route().Walk(Ahead({0, 0, -std::min(kEdgeMargin, length / 2)}));
@@ -100,8 +100,15 @@ Course& Course::Ramp(float length, float rise) {
     return Landing(kLandingLength, width);
 }
 
+Course& Course::Advance(Vec3 offset) {
+    cursor = Ahead(offset);
+    return *this;
+}
+
 Course& Course::Turn(float degrees) {
     cursor = Ahead({0, 0, -width / 2});
+    // Through the middle of the corner, so that a walker does not cut it.
+    Route().Walk(cursor);
     yaw += degrees;
     cursor = Ahead({0, 0, width / 2});
     return *this;

@@ -49,7 +49,10 @@ public:
     Course& Stairs(int steps, float rise = 0.3f, float depth = 0.6f);
     /// A slope up to a landing.
     Course& Ramp(float length, float rise);
-    /// Turns what is ahead, about the cursor.
+    /// Moves the cursor past a piece that the level built itself: `offset.x` to the right, `offset.z` ahead.
+    Course& Advance(Vec3 offset);
+    /// Turns what is ahead, about a point half the course's width back, which the last piece must cover:
+    /// a landing of the full width, at least half as long.
     Course& Turn(float degrees);
     /// A checkpoint pad where the cursor stands.
     Course& Checkpoint();
@@ -59,6 +62,7 @@ public:
     Course& Beside(std::string_view model, Vec3 offset, float yaw = 0, float scale = 1);
 
     Vec3 Cursor() const { return cursor; }
+    float Width() const { return width; }
     float Yaw() const { return yaw; }
     /// The world point that is `offset` from the cursor, `offset.x` to the right and `offset.z` ahead.
     Vec3 Ahead(Vec3 offset) const;
@@ -66,6 +70,9 @@ public:
     PilotRoute& Route() const;
     /// The colour of the next platform; they take turns, so that each hop can be told from the last.
     Color NextColor();
+
+    /// Of the landings, walks and the spawn platform that follow, so that a stretch can have a theme.
+    Color landingColor = Paint::Stone;
 
 private:
     Course& Landing(float length, float width);

@@ -17,6 +17,9 @@ enum class RouteMove : std::uint8_t {
     Climb,
     /// Wait on the near side for the ferry, ride it across, and step off at `to`.
     Ride,
+    /// Wait for the carrier, a platform that never rests, to come to `point`, step on, ride it until it
+    /// comes to `via`, and step off at `to`.
+    Board,
 };
 
 struct RouteStep {
@@ -26,6 +29,9 @@ struct RouteStep {
     /// For Climb and Ride: where they end.
     Vec3 to;
     Ref<::Ferry> ferry;
+    /// For Board: the carrier, whose object's origin is the middle of its top, and where it lets a rider off.
+    Ref<SceneObject> carrier;
+    Vec3 via;
 };
 
 /// Kept on a level's root object. Steps are in the order walked, from the spawn point on.
@@ -33,11 +39,14 @@ class PilotRoute final : public Component {
 public:
     std::vector<RouteStep> steps;
 
-    PilotRoute& Walk(Vec3 point) { return Add({RouteMove::Walk, point, point, {}}); }
-    PilotRoute& Jump(Vec3 point) { return Add({RouteMove::Jump, point, point, {}}); }
-    PilotRoute& Climb(Vec3 foot, Vec3 top) { return Add({RouteMove::Climb, foot, top, {}}); }
+    PilotRoute& Walk(Vec3 point) { return Add({RouteMove::Walk, point, point, {}, {}, {}}); }
+    PilotRoute& Jump(Vec3 point) { return Add({RouteMove::Jump, point, point, {}, {}, {}}); }
+    PilotRoute& Climb(Vec3 foot, Vec3 top) { return Add({RouteMove::Climb, foot, top, {}, {}, {}}); }
     PilotRoute& Ride(::Ferry& ferry, Vec3 boarding, Vec3 landing) {
-        return Add({RouteMove::Ride, boarding, landing, ferry});
+        return Add({RouteMove::Ride, boarding, landing, ferry, {}, {}});
+    }
+    PilotRoute& Board(SceneObject& carrier, Vec3 boarding, Vec3 leaving, Vec3 landing) {
+        return Add({RouteMove::Board, boarding, landing, {}, carrier, leaving});
     }
 
 private:

@@ -87,6 +87,19 @@ TEST_F(RendererTest, AnOutlineSurroundsItsObjectAndABlobLiesOnTheHighestGround) 
     EXPECT_TRUE(NearColor(SeenAt({-0.62f, 0, 0}), kWhite)) << "it neither hangs over the edge nor falls past it";
 }
 
+TEST_F(RendererTest, APadFlushOnAGridFloorShowsWholeSeenFromAnyHeight) {
+    SceneObject& floor = SceneObject::Create("Floor").SetPosition({0, 0.5f, 0}).SetLocalScale({20, 1, 20});
+    floor.Add<MeshRenderer>(Mesh::Unit(ShapeKind::Box), Material::Grid(kWhite));
+    Block({2, 0.5f, 2}, kRed).Object().SetLocalScale({3, 1, 3});
+    for (const float height : {12.0f, 40.0f}) {
+        camera.Object().SetPose({0, height, 0}, Euler(70, 0, 0));
+        camera.orthographic = false;
+        for (const Vec3& point : {Vec3{2, 1, 2}, Vec3{1.2f, 1, 2.8f}, Vec3{2.8f, 1, 1.2f}}) {
+            EXPECT_GT(SeenAt(point).r, 2 * SeenAt(point).g) << height;
+        }
+    }
+}
+
 TEST_F(RendererTest, ManyObjectsShareFewDrawCallsAndSurviveAFullCache) {
     const MeshPtr heavy = Mesh::Of({.kind = ShapeKind::Sphere, .sides = 64});
     Block({3, 1, 3}, kRed);

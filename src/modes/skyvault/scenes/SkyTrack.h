@@ -1,0 +1,58 @@
+// The words that the sky course is written in: the shared course walk, and the pieces of this mode (its
+// checkpoints, kill strips, exploding doors, movers, lifts and turntables), each listed on the pilot's route
+// and linked for the runners' navigation.
+#pragma once
+
+#include <string_view>
+
+#include "game/scenery/Course.h"
+
+class SkyvaultStage;
+class SkyvaultStageManager;
+
+struct SkyTheme {
+    Color landing, trim, door;
+};
+
+class SkyTrack {
+public:
+    /// Below the lowest point of each stage, a fall meets the kill surface.
+    static constexpr float kKillDepth = 9;
+
+    SkyTrack(SceneObject& root, Vec3 start, float yaw);
+
+    /// The checkpoint that ends one stage and begins the next.
+    SkyTrack& Checkpoint();
+    /// The finish platform, and the end of the last stage.
+    SkyTrack& Finish();
+    void Theme(const SkyTheme& theme);
+
+    /// A red strip across the way, `depth` deep, to jump over.
+    SkyTrack& KillGap(float depth);
+    /// Red strips over one half of the way and then the other, to weave round.
+    SkyTrack& Zigzag(int strips, float width);
+    /// A wall of three doors, of which only `safe` (0 to 2, from the left) lets anyone through.
+    SkyTrack& Doors(int safe);
+    /// A platform that slides across a gap and back, without rest.
+    SkyTrack& Mover(float distance, float seconds);
+    /// A platform that goes up `rise` and down again, without rest.
+    SkyTrack& Lift(float rise, float seconds);
+    /// A spinning disc across which the way goes, a turn each `seconds`.
+    SkyTrack& Turntable(float radius, float seconds);
+    /// Dressing beside the way, as Course::Beside.
+    SkyTrack& Beside(std::string_view model, Vec3 offset, float yaw = 0, float scale = 1);
+
+    Course course;
+
+private:
+    /// Lists the route's steps since the last checkpoint on the stage, and lays the kill surface below.
+    void CloseStage();
+    void Link(Vec3 from, Vec3 to);
+    Vec3 LastPoint() const;
+
+    SceneObject& root;
+    SkyvaultStageManager& stages;
+    Ref<SkyvaultStage> stage;
+    std::size_t stageFirstStep = 0;
+    SkyTheme theme{};
+};
