@@ -52,6 +52,8 @@ void UIManager::Init() {
     if (ButtonController) {
         SettingSoundUi = ButtonController->settingSoundUi;
         WifiUi = ButtonController->wifiUi;
+        ShopUi = ButtonController->shopUi;
+        ShopUiNew = ButtonController->shopUiNew;
     }
 }
 

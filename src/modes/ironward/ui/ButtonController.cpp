@@ -16,6 +16,7 @@
 #include "modes/ironward/PrisonEvents.h"
 #include "modes/ironward/PrisonManagers.h"
 #include "modes/ironward/Props.h"
+#include "modes/ironward/Shops.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 
 namespace Lockbreak_reskin {
@@ -53,7 +54,10 @@ void ButtonController::OnUpdate() {
 }
 
 void ButtonController::Jump() { Game::Player().playerMove->Jump(); }
-void ButtonController::Shop() { Game::Ui().buttonController->Hide(); }
+void ButtonController::Shop() {
+    Game::Ui().buttonController->Hide();
+    shopUi->SetInfo();
+}
 void ButtonController::Setting() { settingSoundUi->SetInfo(); }
 void ButtonController::SkinShop() { Game::Ui().ShopPanel->SetInfo(); }
 void ButtonController::ShowLeaderBoard() { Game::Ui().LeaderBoardPanel->ShowBG(); }

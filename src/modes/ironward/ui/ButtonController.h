@@ -17,6 +17,8 @@ namespace Lockbreak_reskin {
 class BoxPickAxe;
 class Damageable;
 class SettingSoundUi;
+class ShopUi;
+class ShopUiNew;
 class WifiUi;
 struct MessageEvent;
 
@@ -110,6 +112,8 @@ public:
     // The prison's own popups, which the bar opens.
     Ref<Lockbreak_reskin::SettingSoundUi> settingSoundUi;
     Ref<Lockbreak_reskin::WifiUi> wifiUi;
+    Ref<Lockbreak_reskin::ShopUi> shopUi;
+    Ref<Lockbreak_reskin::ShopUiNew> shopUiNew;
 
 private:
     void OnStart() override;

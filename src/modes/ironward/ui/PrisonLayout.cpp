@@ -4,6 +4,7 @@
 #include "game/camera/TouchField.h"
 #include "game/ui/Hud.h"
 #include "game/ui/Panels.h"
+#include "modes/ironward/Shops.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 #include "modes/ironward/ui/TimeMap.h"
@@ -52,6 +53,8 @@ void BuildHud(UIManager& ui) {
     AddLeaderBoardButton(hud, {"ButtonController.ShowLeaderBoard", bar, &ButtonController::ShowLeaderBoard});
     AddRoundButton(hud, HudSpot::Menu(3), {.icon = "music-note", .color = Palette::Teal},
                    {"ButtonController.Setting", bar, &ButtonController::Setting});
+    AddRoundButton(hud, HudSpot::Menu(4), {.icon = "palette", .color = Palette::Purple},
+                   {"ButtonController.Shop", bar, &ButtonController::Shop});
 
     bar.btJump = AddJumpButton(hud, {"ButtonController.Jump", bar, &ButtonController::Jump}).object;
     // Fruit for the bazooka, with how many are left.
@@ -214,6 +217,81 @@ void BuildWifiUi(UIManager& ui, ButtonController& bar) {
               {"WifiUi.Close", panel, &WifiUi::Close});
 }
 
+constexpr Color kPrisonColours[] = {Color::Hex(0xFF9330), Color::Hex(0x58D23C), Color::Hex(0x35A8FF),
+                                    Color::Hex(0xA76BFF)};
+constexpr int kPrisonPrices[] = {100, 200, 300, 0};
+
+void BuildShops(UIManager& ui, ButtonController& bar) {
+    auto& panel = AddPopupPanel<ShopUi>(ui, "ShopUi", PanelOrder::Shop);
+    bar.shopUi = panel;
+    SceneObject& body = AddPopup(panel, "PRISON STYLE", {900, 540}, Palette::Purple).body;
+    AddCloseButton(body, {"ShopUi.Close", panel, &ShopUi::Close});
+    auto& controller = body.Add<ItemShopController>();
+    controller.defaultTexture = Color::Hex(0xFFCFA3);
+    LayoutGroup& row = AddRow(body, At({0, 20}, {840, 300}), 20);
+    for (int i = 0; i < int(std::size(kPrisonColours)); ++i) {
+        Image& card = AddCard(row, Sized({190, 290}), Palette::Paper);
+        auto& item = card.Object().Add<ItemShop>();
+        item.id = i;
+        item.coin = kPrisonPrices[i];
+        item.materialTexture = kPrisonColours[i];
+        item.itemType = kPrisonPrices[i] == 0 ? ItemShop::ItemType::reward : ItemShop::ItemType::buy;
+        AddPlate(card, At({0, 50}, {120, 120}), kPrisonColours[i]);
+        AddIcon(card, At({0, 50}, {80, 80}), "account");
+        const Spot button = At(Anchor::Bottom, {0, 50}, {160, 72});
+        const std::string id = std::to_string(i);
+        item.btnBuy = AddButton(card, button, {.text = std::to_string(item.coin), .picture = CoinPicture()},
+                                {"ItemShop.Buy:" + id, item, &ItemShop::Buy})
+                          .object;
+        item.btnReward = AddButton(card, button, {.text = "FREE", .color = Palette::Purple, .ad = true},
+                                   {"ItemShop.Reward:" + id, item, &ItemShop::Reward})
+                             .object;
+        item.btnEquip = AddButton(card, button, {.text = "WEAR", .color = Palette::Blue},
+                                  {"ItemShop.Equip:" + id, item, &ItemShop::Equip})
+                            .object;
+        item.btnUnequip = AddButton(card, button, {.text = "TAKE OFF", .color = Palette::Grey},
+                                    {"ItemShop.Unequip:" + id, item, &ItemShop::Unequip})
+                              .object;
+        controller.itemShop.emplace_back(item);
+    }
+    AddButton(body, At(Anchor::Bottom, {0, 56}, {300, 72}),
+              {.text = "MORE", .icon = "palette", .color = Palette::Orange},
+              {"ShopUiNew.SetInfo", bar, [&bar] { bar.shopUiNew->SetInfo(); }});
+
+    auto& stepping = AddPopupPanel<ShopUiNew>(ui, "ShopUiNew", PanelOrder::Shop + 2);
+    bar.shopUiNew = stepping;
+    SceneObject& sheet = AddPopup(stepping, "SKIN TONE", {620, 380}, Palette::Orange).body;
+    auto& wardrobe = sheet.Add<ItemShopControllerNew>();
+    wardrobe.defaultTextureMaterial = Color::Hex(0xFFCFA3);
+    wardrobe.listTexture = {Color::Hex(0xFFCFA3), Color::Hex(0xE8A870), Color::Hex(0x96603C), Color::Hex(0x9BE8B4),
+                            Color::Hex(0x9CD2FF)};
+    LayoutGroup& swatches = AddRow(sheet, At({0, 30}, {560, 100}), 12);
+    for (int i = 0; i < int(wardrobe.listTexture.size()); ++i) {
+        Image& swatch = AddPlate(swatches, Sized({90, 90}), wardrobe.listTexture[std::size_t(i)]);
+        auto& entry = swatch.Object().Add<ItemShopNew>();
+        entry.id = i;
+        entry.imgSelect = wardrobe.listTexture[std::size_t(i)];
+        entry.effectSelect = AddHighlight(swatch).Object();
+        entry.effectSelect->SetActive(i == 0);
+        wardrobe.listSkin.emplace_back(entry);
+    }
+    for (const auto& [x, icon, by, state] : {std::tuple{-200.0f, "chevron-left", -1, ButtonShop::ButtonState::Left},
+                                             std::tuple{200.0f, "chevron-right", 1, ButtonShop::ButtonState::Right}}) {
+        const ButtonParts arrow = AddRoundButton(sheet, At(Anchor::Bottom, {x, 70}, kRoundButtonSize), {.icon = icon},
+                                                 {by < 0 ? "ButtonShop.Left" : "ButtonShop.Right", wardrobe,
+                                                  [&wardrobe, step = by] { wardrobe.Step(step); }});
+        arrow.object.Add<ButtonShop>().buttonState = state;
+        wardrobe.listButton.emplace_back(arrow.object.Get<ButtonShop>());
+    }
+    AddButton(sheet, At(Anchor::Bottom, {0, 70}, {220, 76}), {.text = "CHOOSE"},
+              {"ShopUiNew.Close", stepping, [&stepping, &wardrobe] {
+                   wardrobe.SaveData(wardrobe.shown);
+                   wardrobe.listSkin[std::size_t(wardrobe.shown)]->itemState = ItemState::equip;
+                   wardrobe.listSkin[std::size_t(wardrobe.shown)]->SaveData();
+                   stepping.Close();
+               }});
+}
+
 } // namespace
 
 void BuildPrisonPanels(UIManager& ui) {
@@ -226,6 +304,7 @@ void BuildPrisonPanels(UIManager& ui) {
     BuildWinUi(ui);
     BuildSoundSettings(ui, *ui.buttonController);
     BuildWifiUi(ui, *ui.buttonController);
+    BuildShops(ui, *ui.buttonController);
 }
 
 } // namespace Lockbreak_reskin
