@@ -160,6 +160,21 @@ public:
     float time_count = 0;
 };
 
+// Markers that scenes may carry; they do nothing.
+class RemoteConfigParameter final : public Component {};
+class BotData final : public Component {};
+class PlayerData final : public Component {};
+class SetUpMap final : public Component {};
+class Vfx final : public Component {};
+class LightDistance final : public Component {};
+class CameraTouch final : public Component {};
+class OutlineControl final : public Component {};
+class RobotBoss final : public Component {};
+class TrapCanNotSkip final : public Component {};
+class BootsController final : public Component {};
+/// Names that the prison spells once: tags, animation states and stored keys live in their own headers.
+struct Constants {};
+
 namespace TestDebug {
 void DebugLogTest();
 }

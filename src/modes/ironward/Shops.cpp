@@ -30,7 +30,7 @@ void ItemShopNew::LoadItemState() {
     const int stored = Prefs::GetInt(key);
     if (stored < 0 || stored > int(ItemState::reward)) return;
     itemState = ItemState(stored);
-    Log::Info("Loaded {} = {}", key, EnumName(itemState));
+    Log::Info("Loaded ItemShop_{} = {}", id, EnumName(itemState));
 }
 
 void ItemShopNew::ActiveEffect(bool isSelect) {
@@ -40,7 +40,7 @@ void ItemShopNew::ActiveEffect(bool isSelect) {
 void ItemShopNew::SaveData() {
     const std::string key = ItemStateKey(id);
     Prefs::SetInt(key, int(itemState));
-    Log::Info("{} = {}", key, EnumName(itemState));
+    Log::Info("ItemShop_{} = {}", id, EnumName(itemState));
     Prefs::Flush();
 }
 

@@ -15,6 +15,7 @@
 #include "modes/ironward/PlayerWeapons.h"
 #include "modes/ironward/Props.h"
 #include "modes/ironward/Rooms.h"
+#include "modes/ironward/Shops.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 #include "modes/ironward/ui/TimeMap.h"
@@ -211,6 +212,48 @@ TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBa
     EXPECT_TRUE(chief.Behaviour->IsCalculating());
     EXPECT_TRUE(kitchen.bazooKa->IsActiveSelf());
     EXPECT_FALSE(kitchen.doorActionBot->isDoorOpened);
+}
+
+TEST_F(Ironward, TheWardrobeWearsOneColourAtATimeAndKeepsIt) {
+    Enter();
+    Do("tap ButtonController.Shop\nwait 0.5");
+    EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
+    // Without the gold the colour stays on offer.
+    Do("tap ItemShop.Buy:0\nwait 0.3");
+    EXPECT_THAT(Controls(), testing::Contains("ItemShop.Buy:0"));
+    Game::Profile().AddGold(300);
+    Do("tap ItemShop.Buy:0\nwait 0.3\ntap ItemShop.Buy:1\nwait 0.3");
+    EXPECT_EQ(State()["gold"].As<int>(), 0);
+    Do("tap ItemShop.Equip:0\nwait 0.3\ntap ItemShop.Equip:1\nwait 0.3");
+    EXPECT_THAT(Controls(), testing::Contains("ItemShop.Equip:0"));
+    EXPECT_THAT(Controls(), testing::Contains("ItemShop.Unequip:1"));
+    EXPECT_EQ(Prefs::GetInt("type_1"), int(ItemShop::ItemType::equip));
+    EXPECT_EQ(Prefs::GetInt("type_0"), int(ItemShop::ItemType::unequip));
+    Do("tap ShopUi.Close\nwait 0.5");
+    EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+}
+
+TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) {
+    Running();
+    Progress().checkPoint = 24;
+    Enter();
+    auto* wall = Scenes::FindFirst<BreakBrick>();
+    for (BreakBrick* each : Scenes::FindAll<BreakBrick>()) {
+        if (each->bot) wall = each;
+    }
+    ASSERT_TRUE(wall && wall->bot);
+    Bot& guard = *wall->bot;
+    Do("wait 0.5");
+    EXPECT_TRUE(guard.requireTriggerToChase);
+    EXPECT_FALSE(guard.CanChasePlayer());
+    Game::Player().playerWeapons->ChangeWeapon(WeaponType::Spoon);
+    wall->Process();
+    EXPECT_TRUE(guard.CanChasePlayer());
+    EXPECT_TRUE(wall->isState);
+    // A death takes the leave away again.
+    Game::Player().Die(PopupType::Revive);
+    Do("wait 0.1");
+    EXPECT_FALSE(guard.CanChasePlayer());
 }
 
 TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {

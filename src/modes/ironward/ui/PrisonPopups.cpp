@@ -14,6 +14,7 @@
 #include "game/hub/SettingPanel.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/Game.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/profiles/StoredValues.h"
@@ -243,8 +244,12 @@ void LoseUi::PlayAgain() {
     Player& player = Game::Player();
     // After the helicopter the player is still aboard, hidden.
     player.Object().SetActive(true);
-    player.SetInfo();
-    Announce(ReplayEvent(Progress().checkPoint));
+    if (::GameManager::Instance && ::GameManager::Instance->PlayerProfile) {
+        player.SetInfo();
+        Announce(ReplayEvent(Progress().checkPoint));
+    } else {
+        Log::Error("PlayerProfile or IronwardProfile is null");
+    }
     Close();
     AdManager::Instance->Show(AdsType::Interstitial, {}, "replay_Ironward");
     player.ResetBazooKa();
