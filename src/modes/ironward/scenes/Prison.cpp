@@ -217,16 +217,6 @@ void Corridors(Prison& prison) {
     prison.Trigger(Tag::Kill, {0, 0, prison.z}, {4, 3, 1.2f});
 }
 
-/// A room of the way that is walked through, with a checkpoint at each of the given places.
-void Hall(Prison& prison, std::string name, float length, const RoomTheme& theme,
-          std::initializer_list<float> checkpoints) {
-    prison.Room(std::move(name), length, theme);
-    const float z0 = prison.z - length;
-    prison.CrossWall(z0, 3);
-    for (const float at : checkpoints) prison.Checkpoint(0, z0 + at);
-    prison.Walk(0, prison.z - 1);
-}
-
 /// A wall across the way with a doorway that a weapon must break open: a spoon's, or with `hard` a pickaxe's.
 BreakBrick& AddBrickWall(Prison& prison, float z, bool hard) {
     prison.CrossWall(z, 3);
