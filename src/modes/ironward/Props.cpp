@@ -176,7 +176,7 @@ void Door_scifi::Reset() {
 
 void KeyDoor::OnEnable() {
     isTaken = false;
-    Object().SetLocalScale(0);
+    Object().SetLocalPosition(home).SetLocalScale(0);
     Tweens().Scale(Object(), kKeyPopScale, kKeyPopSeconds).SetEase(Ease::OutBack);
 }
 

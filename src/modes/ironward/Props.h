@@ -123,11 +123,17 @@ private:
     void OnUpdate() override;
 };
 
-/// A key on the floor.
-class KeyDoor final : public Component {
+/// A key on the floor. Its room puts it back for a new life, so that the door it opens can be opened.
+class KeyDoor final : public Component, public ISensor {
+public:
+    void Reset() override { Object().SetActive(true); }
+
+private:
+    void OnCreate() override { home = Object().LocalPosition(); }
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
     bool isTaken = false;
+    Vec3 home;
 };
 
 class Cellscript final : public Component {

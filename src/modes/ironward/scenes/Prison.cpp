@@ -242,6 +242,19 @@ void Vents(Prison& prison) {
     SceneObject& room = prison.Room("Vents", 30, kVents);
     const float z0 = prison.z - 30;
     prison.CrossWall(z0, 3);
+    // A swing door that lets the player in and shuts behind.
+    SceneObject& swingHinge = room.AddChild("SwingHinge", room.ToLocalPoint({-1.5f, 0, z0}));
+    AddShape(swingHinge.AddChild("Leaf", {1.5f, 0, 0}), {.kind = ShapeKind::Bevel,
+                                                         .position = {0, kDoorHeight / 2, 0},
+                                                         .size = {3, kDoorHeight, 0.15f},
+                                                         .color = kVents.trim});
+    SceneObject& swing = prison.Trigger(Tag::Untagged, {0, 0, z0}, {3, kDoorHeight, 0.8f});
+    auto& door = swing.Add<DoorAuto>();
+    door.door = swingHinge;
+    door.euler = {0, -100, 0};
+    door._collider = swing.Find<BoxCollider>();
+    SceneObject& shut = prison.Trigger(Tag::Untagged, {0, 0, z0 + 2}, {6, 2, 0.8f});
+    shut.Add<TriggerCloseDoor>()._doorAuto.emplace_back(door);
     prison.Checkpoint(0, z0 + 3);
     prison.Guarded(room);
 
@@ -274,6 +287,10 @@ void Vents(Prison& prison) {
         blower.collision = wind.Find<BoxCollider>();
         wind.Add<Wind>();
     }
+    SceneObject& off =
+        prison.Trigger(Tag::Untagged, {0, 3, ledge + 6}, {1.4f, 1.5f, 1.4f}, ZoneLook::Pad, Paint::Usable);
+    auto& stop = off.Add<ButtonFanOff>();
+    for (Fan* fan : room.FindAllInChildren<Fan>(Search::All)) stop.fans.emplace_back(*fan);
     prison.Walk(0, ledge + 6.5f, 3);
     prison.Block({0, 0, ledge + 9}, {4, 3, 2}, Color::Hex(0x8D99AE)).SetName("Step");
     Stairs(room, {.at = room.ToLocalPoint({0, 3, ledge + 8}), .size = {4, -3, 0}, .color = kVents.trim}, 1);
@@ -317,6 +334,23 @@ void Sewer(Prison& prison) {
         prison.Walk(0, z + 1.6f);
     }
     prison.Checkpoint(0, z0 + 24);
+    prison.Guarded(room);
+    SceneObject& key = AddModel(room, "prison_key", room.ToLocalPoint({-3, 0, z0 + 26}));
+    key.SetTag(Tag::Untagged).Add<BoxCollider>(Vec3{1, 1.4f, 1}, Vec3{0, 0.5f, 0}).SetTrigger();
+    key.Add<KeyDoor>();
+    prison.Walk(-3, z0 + 26);
+    prison.CrossWall(z0 + 28.5f, 3);
+    SceneObject& hinge = room.AddChild("GrateHinge", room.ToLocalPoint({-1.5f, 0, z0 + 28.5f}));
+    SceneObject& grate = AddModel(hinge, "prison_bars", {1.5f, 0, 0});
+    grate.SetLocalScale({0.75f, 1, 1});
+    SolidBox(grate, {4, kDoorHeight, 0.3f});
+    SceneObject& lock = prison.Trigger(Tag::Untagged, {0, 0, z0 + 27.6f}, {3, 2, 1}, ZoneLook::Pad, Palette::Gold);
+    auto& keyLock = lock.Add<DoorKey>();
+    keyLock.rotate = hinge;
+    keyLock.euler = {0, -100, 0};
+    keyLock.speed_rotate = 0.8f;
+    prison.Walk(0, z0 + 27.4f);
+    prison.Wait(1.4f);
     prison.Dress("prison_barrel", {-5.5f, 0, z0 + 4});
     prison.Dress("prison_barrel", {5.5f, 0, z0 + 27});
     prison.Walk(0, prison.z - 1);
@@ -356,6 +390,8 @@ void Laundry(Prison& prison) {
     prison.Wait(0.8f);
     AddBrickWall(prison, z0 + 16, true);
     prison.Checkpoint(0, z0 + 20);
+    // The pickaxe stays in the laundry.
+    prison.Trigger(Tag::Untagged, {0, 0, z0 + 24}, {2 * Prison::kHalfWidth, 2, 1}).Add<TriggerSetNoneWeapon>();
     prison.Walk(0, prison.z - 1);
 }
 
