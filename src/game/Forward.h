@@ -83,7 +83,9 @@ class TWHealBox;
 class TWMissile;
 
 // Color Block Run
+namespace ColorBlockRun {
 class Block;
+}
 class BotColorBlock;
 class ColorBlockRunData;
 class ColorBlockRunPanel;

@@ -1,5 +1,7 @@
 #include "playtest/Steering.h"
 
+#include "engine/navigation/NavMesh.h"
+
 #include <fmt/format.h>
 
 #include "engine/base/Time.h"
@@ -164,6 +166,18 @@ bool Steering::Push(Vec3 direction) {
 }
 
 void Steering::LetGo() { game.Hands().Stick({}); }
+
+bool Steering::PushAlongPath(Vec3 point) {
+    // Closer than this, a corner counts as reached, and the stick aims at the next one.
+    constexpr float kCornerReached = 0.35f;
+    const Vec3 feet = Character().Position();
+    const NavPath path = NavMesh::CalculatePath(feet, point);
+    if (path.corners.empty() || path.status == NavPathStatus::Invalid) return false;
+    for (const NavCorner& corner : path.corners) {
+        if (Length(Flat(corner.position - feet)) > kCornerReached) return Push(corner.position - feet);
+    }
+    return Push(point - feet);
+}
 
 bool Steering::IsGrounded() const { return Character().isGrounded; }
 

@@ -66,6 +66,9 @@ public:
     /// if there is no stick to hold, as once a round has ended.
     bool Push(Vec3 direction);
     void LetGo();
+    /// Holds the stick for this frame along the navigation mesh's way to the point, round walls and
+    /// furniture. False, without holding it, if the mesh knows no way there.
+    bool PushAlongPath(Vec3 point);
     /// Runs until the feet are within `within` of the point, seen from above.
     bool WalkTo(Vec3 point, float within = 0.4f);
     /// Runs at the point and jumps from the edge so as to land on it.

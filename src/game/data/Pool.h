@@ -94,7 +94,7 @@ public:
 
     // Color Block Run; indexed by BlockType and by PlayerType.
     std::vector<ObjectTemplate> blocks, botColorBlocks;
-    Block& InstantiateBlock(BlockType type, Vec3 position);
+    ColorBlockRun::Block& InstantiateBlock(BlockType type, Vec3 position);
     void DestroyBlock(BlockType type, SceneObject& object) { GiveBack(blocks.at(std::size_t(type)), object); }
     BotColorBlock& InstantiateBotColorBlock(PlayerType type, Vec3 position);
     void DestroyBotColorBlock(PlayerType type, SceneObject& object) {

@@ -39,9 +39,10 @@ public:
     static int GetRank();
     void SetBlockMode(BlockMode mode) { CurrentBlockMode = mode; }
 
-    // The level of the next game of Color Block Run, drawn once and kept until cleared. That mode defines the draws.
-    const ColorBlockLevelInfo& GetRandomLevel();
-    const ColorDropInfo& GetRandomDropLevel();
+    // The level of the next game of Color Block Run, drawn once and kept until cleared; null without levels.
+    // That mode defines the draws.
+    const ColorBlockLevelInfo* GetRandomLevel();
+    const ColorDropInfo* GetRandomDropLevel();
     const ColorBlockLevelInfo* GetCachedRandomLevel() const { return cachedRandomLevel; }
     const ColorDropInfo* GetCachedRandomDropLevel() const { return cacheColorDrop; }
     void ClearCachedRandomLevel() { cachedRandomLevel = nullptr; }

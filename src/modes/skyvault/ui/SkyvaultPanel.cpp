@@ -13,33 +13,6 @@
 #include "modes/skyvault/SkyvaultStageManager.h"
 #include "services/ads/AdManager.h"
 
-namespace {
-
-PlayerJetpack* Jetpack() {
-    Player* player = Game::FindPlayer();
-    return player ? player->playerJetpack.Get() : nullptr;
-}
-
-} // namespace
-
-void BtnJetpackUp::OnPointerDown(const PointerEventData&) {
-    Game::PlaySfx(SoundName::SfxClickButton);
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveUpHoldStart();
-}
-
-void BtnJetpackUp::OnPointerUp(const PointerEventData&) {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveUpHoldEnd();
-}
-
-void BtnJetpackDown::OnPointerDown(const PointerEventData&) {
-    Game::PlaySfx(SoundName::SfxClickButton);
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveDownHoldStart();
-}
-
-void BtnJetpackDown::OnPointerUp(const PointerEventData&) {
-    if (PlayerJetpack* jetpack = Jetpack()) jetpack->OnMoveDownHoldEnd();
-}
-
 void SkyvaultPanel::Jump() { GameController::Instance->player->playerMove->Jump(); }
 
 void SkyvaultPanel::NextCheckpoint() {

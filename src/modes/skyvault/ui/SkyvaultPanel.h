@@ -5,23 +5,10 @@
 #include "engine/ui/Control.h"
 #include "game/Forward.h"
 #include "game/ui/InGameBase.h"
+#include "game/ui/JetpackButtons.h"
 
 class Image;
 class Text;
-
-/// Held to rise on the jetpack.
-class BtnJetpackUp final : public Component, public PointerHandler {
-public:
-    void OnPointerDown(const PointerEventData&) override;
-    void OnPointerUp(const PointerEventData&) override;
-};
-
-/// Held to sink on the jetpack.
-class BtnJetpackDown final : public Component, public PointerHandler {
-public:
-    void OnPointerDown(const PointerEventData&) override;
-    void OnPointerUp(const PointerEventData&) override;
-};
 
 class SkyvaultPanel final : public InGameBase {
 public:

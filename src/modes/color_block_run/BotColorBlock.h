@@ -1,0 +1,149 @@
+// The other racers of Color Block Run. Two components on one pooled object: BotColorBlock decides where to
+// go, by the HUD's clock and the variant's rule, and BotColorBlockAction moves and animates. Speeds are
+// metres a second and times seconds of game time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "game/Forward.h"
+#include "game/data/GameEnums.h"
+#include "game/events/GameEvents.h"
+
+class Collider;
+namespace Lockbreak_reskin {
+class PlayerAnimator;
+}
+class Rigidbody;
+class Text;
+namespace ColorBlockRun {
+class Block;
+}
+
+/// The bot's look; also the index of its template in the pool.
+enum class PlayerType : std::uint8_t { Player1, Player2, Player3, Player4, Player5 };
+
+class BotColorBlockAction final : public Component {
+public:
+    enum class BotState : int { Idle, Moving, Jumping };
+
+    void Init();
+    /// Walks straight there, unless in a jump.
+    virtual void MoveTo(Vec3 destination);
+    void NormalMovement(Vec3 destination);
+    void SetState(BotState state);
+    void StopMovement();
+    void StopJumping();
+    void SetMove(bool on);
+    void SetJump(bool on);
+    void SetWin(bool on);
+    void SetAnim(std::string_view trigger);
+    void OnTargetReached();
+    /// Back to standing still, with no move, jump or pose left from an earlier game.
+    void ResetState();
+
+    Ref<BotColorBlock> bot;
+    Ref<Lockbreak_reskin::PlayerAnimator> animator;
+    Ref<Rigidbody> rb;
+    bool isOnDestination = false;
+    std::vector<std::function<void()>> onDestinationAction;
+    float jumpDistance = 4, jumpHeight = 4;
+    bool isJumping = false;
+    BotState currentState = BotState::Idle;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPlayerDie(const PlayerDieEvent&) { StopMovement(); }
+    void Arrive();
+
+    Tween move, jumpEnd;
+};
+
+class BotColorBlock final : public Component {
+public:
+    static constexpr float MIN_JUMP_INTERVAL = 3, MAX_JUMP_INTERVAL = 15;
+    static constexpr float MIN_RANDOM_MOVEMENT_TIME = 1, MAX_RANDOM_MOVEMENT_TIME = 2;
+    static constexpr float BLOCK_LIFETIME = 5;
+
+    /// For the Drop variant: the first bots made play to win.
+    void SetInfo(const std::string& name, PlayerType skin, bool canWin);
+    void SetInfoColorBlockRun(const std::string& name, PlayerType skin, bool canWin);
+    void SetPosition(Vec3 position);
+    void ShowName();
+    void HideName();
+
+    void FindNearestTarget();
+    void FindNearestTargetColorBlockRun();
+    void FindOptimalTarget();
+    ColorBlockRun::Block* FindOptimalBlock(const std::vector<ColorBlockRun::Block*>& blocks) const;
+    ColorBlockRun::Block* GetRandomValidBlock(const std::vector<ColorBlockRun::Block*>& blocks) const;
+    /// The tiles of the round that are shown.
+    std::vector<ColorBlockRun::Block*> GetActiveBlocks() const;
+    Vec3 FindNearestEndPoint() const;
+    ColorBlockRun::Block* FindOptimalPathToEnd(const std::vector<ColorBlockRun::Block*>& blocks, Vec3 endPoint) const;
+    static Vec3 GetRandomPositionAround(Vec3 centre, float minRadius, float maxRadius);
+    void SetRandomMoveTarget();
+    void StartRandomMovement();
+
+    void Jump();
+    void CheckGrounded();
+    void SetNextJumpTime();
+    Sequence DelayedStart();
+    Sequence ReturnToNormalBehavior();
+    Sequence ResetJumpAnimation();
+    void OnDestinationAction();
+
+    bool IsDie() const { return isDie; }
+    bool CanWin = false;
+
+    Ref<SceneObject> center;
+    ::PlayerType playerType = PlayerType::Player1;
+    std::string botName;
+    Ref<BotColorBlockAction> botAction;
+    Ref<Rigidbody> rigid;
+    Ref<Collider> colider;
+    Ref<Text> nameTxt;
+    float speed = 10;
+    bool canMove = false;
+    Vec3 targetPosition{};
+    int indexPath = 0;
+    int cooldownRemain = 0;
+    bool isDie = false;
+    bool isWin = false;
+    bool hasStarted = false;
+    float intelligenceRate = 1;
+    BlockMode gameType = BlockMode::none;
+    float nextJumpTime = 0;
+    float jumpInterval = 0;
+    float randomMovementEndTime = 0;
+    bool isInRandomMovement = false;
+    Vec3 randomMoveTarget{};
+    float jumpForce = 3;
+    LayerMask groundLayer = kAllLayers;
+    bool isGrounded = false;
+    float groundCheckRadius = 0.2f;
+    bool isNameVisible = false;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void Setup(const std::string& name, PlayerType skin, bool canWin, BlockMode mode);
+    void OnCoolDown(const ColorBlockCoolDownUpdateEvent& e) { cooldownRemain = e.Time; }
+    void OnReady(const ColorBlockRunReadyEvent&);
+    void OnBlockDrop(const BlockDropEvent&);
+    void OnDoneSpawnBlock(const DoneSpawnBlockEvent&);
+    void OnGameWin(const GameWinEvent&);
+    void MoveToTarget();
+
+    SequenceHandle returnToNormal, delayedStart;
+};

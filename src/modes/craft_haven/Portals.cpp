@@ -1,0 +1,17 @@
+#include "modes/craft_haven/Portals.h"
+
+#include "engine/physics/Collider.h"
+#include "game/data/GameConfig.h"
+#include "game/data/Tags.h"
+#include "game/manager/Game.h"
+#include "game/manager/ModeFlow.h"
+#include "modes/craft_haven/CraftHavenFlow.h"
+
+void PortalTele::OnTriggerEnter(Collider& other) {
+    if (!other.Object().HasTag(Tag::Player) || Game::Config().IsIos) return;
+    // A mode that is not offered has no start step: the portal stays, and the visit goes on.
+    if (!Modes::IsOffered(gameType) || gameType == GameType::CraftHaven) return;
+    Object().SetActive(false);
+    LeaveCraftHaven();
+    Modes::Of(gameType).OnSelect();
+}

@@ -1,0 +1,14 @@
+// An arch in the town that leads into another mode: walking through it leaves Craft Haven as the home
+// button would, and starts that mode at once.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/data/GameEnums.h"
+
+class PortalTele final : public Component {
+public:
+    ::GameType gameType = GameType::None;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "modes/hide_and_seek/ui/HASMoveUi.h"

@@ -1,0 +1,175 @@
+#include <set>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "framework/core/EventManager.h"
+#include "game/data/GameConfig.h"
+#include "game/data/Pool.h"
+#include "game/hub/LosePanel.h"
+#include "game/hub/WinPanel.h"
+#include "game/manager/Game.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
+#include "modes/color_block_run/Block.h"
+#include "modes/color_block_run/ColorBlockData.h"
+#include "modes/color_block_run/ColorBlockRunMapControllerRefactor.h"
+#include "modes/color_block_run/MapColorController.h"
+#include "modes/color_block_run/ui/ColorBlockRunPanel.h"
+#include "modes/color_block_run/ui/RandomMapColorPanel.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using ColorBlockRun::Block;
+
+/// The mode entered from its card; the first roulette of a run offers a Color Run level.
+class ColorBlockRunGame : public PlayTest {
+protected:
+    ColorBlockRunPanel& Hud() { return *Game::Ui().colorBlockRunPanel; }
+    void WaitForCountdown() {
+        EXPECT_TRUE(Running().WaitUntil([this] { return Hud().isCountdownRunning; }, 15));
+    }
+};
+
+TEST_F(ColorBlockRunGame, AWinPaysOnceAndLeadsHome) {
+    Enter(GameType::ColorRun);
+    ASSERT_TRUE(ColorBlockRunMapControllerRefactor::Instance);
+    const int level = Game::Profile().ColorRunProfiler.Level;
+    Do("autoplay win 240");
+    // A second touch of the destination raises nothing more.
+    EventManager::Instance().Raise(GameWinEvent{});
+    EXPECT_EQ(Game::Profile().ColorRunProfiler.Level, level + 1);
+    Do("until WinPanel.NoThankButton 10\ntap WinPanel.NoThankButton\nwait 3");
+    EXPECT_EQ(State()["gold"].As<int>(), MapColorController::kWinGold);
+    // Continuing opens the roulette, which now offers a Color Drop level.
+    EXPECT_TRUE(Game::Ui().randomMapColorPanel->IsVisible());
+    Do("wait 6");
+    EXPECT_TRUE(MapColorController::Instance);
+    GoHome();
+    EXPECT_THAT(State()["scenes"].AsList<std::string>(), testing::ElementsAre("Hub"));
+}
+
+TEST_F(ColorBlockRunGame, ALossIsRetriedIntoANewGame) {
+    Enter(GameType::ColorRun);
+    Do("autoplay lose 120");
+    Do("tap LosePanel.RetryButton");
+    WaitForCountdown();
+    EXPECT_FALSE(Game::Player().isDie);
+    // The new grid holds each tile once, though many fell and came back before.
+    std::set<const Block*> tiles;
+    for (const Ref<Block>& tile : ColorBlockRunMapControllerRefactor::Instance->blockList) tiles.insert(tile.Get());
+    EXPECT_EQ(tiles.size(), ColorBlockRunMapControllerRefactor::Instance->blockList.size());
+    Do("autoplay win 240");
+}
+
+TEST(ColorDropRules, ARoundsSafeTilesAreNewAndDistinct) {
+    const std::vector<int> previous{0, 3, 5};
+    for (int round = 0; round < 50; ++round) {
+        const std::vector<int> picks = MapColorController::GetListBlockFixUnduplicated(3, 8, previous);
+        ASSERT_EQ(picks.size(), 3u);
+        EXPECT_EQ(std::set<int>(picks.begin(), picks.end()).size(), 3u);
+        for (const int pick : picks) EXPECT_THAT(previous, testing::Not(testing::Contains(pick)));
+    }
+    // Asked for more than there are, it gives what it can rather than never ending.
+    EXPECT_EQ(MapColorController::GetListBlockFixUnduplicated(6, 8, previous).size(), 5u);
+}
+
+TEST_F(ColorBlockRunGame, GoingHomeInTheStartSequenceOrACountdownStopsTheClockAndFreesTheStick) {
+    // Into the ready sign, and into the first countdown.
+    for (const char* wait : {"wait 1.5", "wait 7"}) {
+        Enter(GameType::ColorRun);
+        Do(wait);
+        GoHome();
+        Do("wait 8");
+        EXPECT_FALSE(Hud().isCountdownRunning) << wait;
+        EXPECT_TRUE(Game::Player().playerMove->useJoystick) << wait;
+        EXPECT_FALSE(Hud().IsVisible()) << wait;
+    }
+}
+
+TEST_F(ColorBlockRunGame, TracksOfOneToFourLanesStartAboutTheMiddle) {
+    Enter(GameType::ColorRun);
+    ColorBlockRunMapControllerRefactor& round = *ColorBlockRunMapControllerRefactor::Instance;
+    const std::pair<LandType, float> starts[] = {
+        {LandType::Land1, 0}, {LandType::Land2, -2.5f}, {LandType::Land3, -5}, {LandType::Land4, -7}};
+    for (const auto& [lanes, x] : starts) {
+        round.landType = lanes;
+        round.SetPositionBlockStart();
+        const Vec3 start = round.posStartBlock->Position();
+        EXPECT_NEAR(start.x, x, 1e-4f) << EnumName(lanes);
+        EXPECT_NEAR(start.y, 4.6f, 1e-4f);
+        EXPECT_NEAR(start.z, 5, 1e-4f);
+    }
+}
+
+TEST_F(ColorBlockRunGame, PooledTilesComeBackFresh) {
+    Enter(GameType::ColorRun);
+    Block& tile = Game::Pool().InstantiateBlock(BlockType::Double, {});
+    auto& split = dynamic_cast<ColorBlockRun::Doubleblock&>(tile);
+    split.IsDrop = false;
+    split.Object().SetTag("FixedBlock");
+    split.leftBlockMesh->Object().SetActive(false);
+    split.canDropRightPart = false;
+    Game::Pool().DestroyBlock(BlockType::Double, split.Object());
+    Block& again = Game::Pool().InstantiateBlock(BlockType::Double, {});
+    again.SetInfo(BlockType::Double, 0);
+    auto& fresh = dynamic_cast<ColorBlockRun::Doubleblock&>(again);
+    EXPECT_TRUE(fresh.IsDrop);
+    EXPECT_TRUE(fresh.Object().HasTag("Block"));
+    EXPECT_TRUE(fresh.leftBlockMesh->Object().IsActiveSelf());
+    EXPECT_TRUE(fresh.canDropLeftPart && fresh.canDropRightPart);
+    // A safe split tile keeps the colour called on one half only.
+    fresh.IsDrop = false;
+    const Color called = Game::Config().colors[0];
+    fresh.SetColor(called);
+    EXPECT_NE(fresh.leftColor == called, fresh.rightColor == called);
+    EXPECT_EQ(fresh.canDropLeftPart, fresh.leftColor != called);
+    Game::Pool().DestroyBlock(BlockType::Double, fresh.Object());
+}
+
+struct BadLevel {
+    const char* json;
+    const char* reason;
+};
+
+TEST(ColorBlockLevels, BadLevelsAreRefusedWithTheirIdAndWhy) {
+    const LevelLimits limits{.colors = 8, .names = 5, .spawnPoints = 8};
+    const char* grid = R"("columList": [[0, 0, 0], [0, 0, 0]])";
+    const BadLevel drops[] = {
+        {R"({"LevelID": 3, "TimeRound": 0, "Round": 2, "TotalBot": 1, "TotalBotWin": 0, "TotalBlockFix": 2, "blockType": "Square", )",
+         "level 3 needs a time above 0"},
+        {R"({"LevelID": 4, "TimeRound": 5, "Round": 2, "TotalBot": 1, "TotalBotWin": 0, "TotalBlockFix": 4, "blockType": "Square", )",
+         "level 4 has 4 safe tiles"},
+        {R"({"LevelID": 5, "TimeRound": 5, "Round": 2, "TotalBot": 6, "TotalBotWin": 0, "TotalBlockFix": 2, "blockType": "Square", )",
+         "level 5 has 6 bots but only 5 names"},
+    };
+    for (const BadLevel& bad : drops) {
+        const std::string table = std::string("[") + bad.json + grid + "}]";
+        try {
+            ColorDropData data(ContentNode::Parse(table, "color_drop.json"), limits);
+            ADD_FAILURE() << bad.reason;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
+        }
+    }
+    const std::string run =
+        R"([{"LevelID": 9, "TimeTurn": 5, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 9, "TotalBotWin": 0, "blockType": "Square", )" +
+        std::string(grid) + "}]";
+    EXPECT_THROW(
+        ColorBlockRunData(ContentNode::Parse(run, "color_run.json"), {.colors = 8, .names = 20, .spawnPoints = 8}),
+        ContentError);
+    EXPECT_THROW(ColorDropData(ContentNode::Parse(std::string("[") + drops[1].json + grid + "}]", "x"),
+                               {.colors = 1, .names = 5, .spawnPoints = 8}),
+                 ContentError);
+}
+
+TEST(ColorBlockLevels, TheCurrentLevelStaysWithinTheTable) {
+    ColorBlockRunData data;
+    EXPECT_EQ(data.GetCurrentLevel(0), nullptr);
+    for (int id = 1; id <= 5; ++id) data.ColorBlockLevelInfos.push_back({.LevelID = id});
+    EXPECT_EQ(data.GetCurrentLevel(99)->LevelID, 5);
+    EXPECT_EQ(data.GetCurrentLevel(-3)->LevelID, 1);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "engine/scene/Scenes.h"
+#include "game/manager/Game.h"
+#include "game/manager/ModeFlow.h"
+#include "modes/craft_haven/CraftHavenController.h"
+#include "modes/craft_haven/Furniture.h"
+#include "modes/craft_haven/Portals.h"
+#include "playtest/Pilot.h"
+#include "playtest/Steering.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::SizeIs;
+
+class CraftHavenPlay : public PlayTest {};
+
+TEST_F(CraftHavenPlay, FromTheCardThroughAWholeVisitAndBackTheFurnitureIsThereAfterARestart) {
+    Do("wait 3\ntap HomeItem.OnSelect:CraftHaven\nwait 2\nautoplay win 240");
+    ASSERT_THAT(CraftHavenController::Instance->itemInGame, SizeIs(1));
+    const Vec3 placed = CraftHavenController::Instance->itemInGame[0]->Object().Position();
+    const Interior kind = CraftHavenController::Instance->itemInGame[0]->Interior;
+    GoHome();
+    EXPECT_EQ(Game::Type(), GameType::None);
+    Quit();
+
+    Enter(GameType::CraftHaven);
+    ASSERT_THAT(CraftHavenController::Instance->itemProfiles, SizeIs(1));
+    const ItemBag& found = *CraftHavenController::Instance->itemProfiles[0];
+    EXPECT_EQ(found.Interior, kind);
+    EXPECT_LT(Distance(found.Object().Position(), placed), 0.05f);
+}
+
+TEST_F(CraftHavenPlay, EachPortalLeadsIntoItsModeOrWaitsForIt) {
+    Enter(GameType::CraftHaven);
+    std::vector<GameType> targets;
+    for (const PortalTele* portal : Scenes::FindAll<PortalTele>()) targets.push_back(portal->gameType);
+    ASSERT_THAT(targets, SizeIs(5));
+    for (const GameType target : targets) {
+        if (Game::Type() != GameType::CraftHaven) Enter(GameType::CraftHaven);
+        Do("wait 1");
+        const PortalTele* portal = nullptr;
+        for (const PortalTele* candidate : Scenes::FindAll<PortalTele>()) {
+            if (candidate->gameType == target) portal = candidate;
+        }
+        ASSERT_NE(portal, nullptr);
+        // The portals face south: walk north into it.
+        const Vec3 gate = portal->Object().Position();
+        Do(fmt::format("teleport {} 0.5 {}\nwait 0.3\nstick 0 1\nwait 1.5\nstick 0 0\nwait 3", gate.x, gate.z - 3));
+        if (Modes::IsOffered(target)) {
+            // A mode with a vote or a roulette asks for it first, as its card does.
+            Steering steer(Running(), 20);
+            if (const std::unique_ptr<Pilot> pilot = Pilots::Make(target)) pilot->Enter(steer);
+            EXPECT_TRUE(Running().WaitUntil([] { return Game::Type() != GameType::CraftHaven; }, 20))
+                << EnumName(target);
+            EXPECT_FALSE(CraftHavenController::Instance) << EnumName(target);
+            GoHome();
+        } else {
+            EXPECT_EQ(Game::Type(), GameType::CraftHaven) << EnumName(target) << " is not offered";
+            EXPECT_TRUE(CraftHavenController::Instance);
+        }
+    }
+}
+
+TEST_F(CraftHavenPlay, GoingHomeFromAModesVoteAfterAPortalStoresNothingTwice) {
+    Enter(GameType::CraftHaven);
+    Do("wait 1");
+    const PortalTele* lava = nullptr;
+    for (const PortalTele* portal : Scenes::FindAll<PortalTele>()) {
+        if (portal->gameType == GameType::LavaMode) lava = portal;
+    }
+    ASSERT_NE(lava, nullptr);
+    const Vec3 gate = lava->Object().Position();
+    Do(fmt::format("teleport {} 0.5 {}\nwait 0.3\nstick 0 1\nwait 1.5\nstick 0 0\nwait 1", gate.x, gate.z - 3));
+    ASSERT_FALSE(CraftHavenController::Instance);
+    GoHome();
+    EXPECT_EQ(Game::Type(), GameType::None);
+    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("cannot be unloaded"))));
+}
+
+} // namespace

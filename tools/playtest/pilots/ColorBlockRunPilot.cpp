@@ -1,0 +1,181 @@
+// Color Block Run. Drop: once a round's colour is called, walk to the nearest tile that shows it and stay.
+// Run: each turn, run to the furthest safe tile ahead, or to the finish, that can be reached before the
+// drop, and stand still while the others are down. To lose, stand on a tile of another colour.
+#include "engine/base/Time.h"
+#include "game/hub/LosePanel.h"
+#include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
+#include "modes/color_block_run/Block.h"
+#include "modes/color_block_run/ColorBlockRunMapControllerRefactor.h"
+#include "modes/color_block_run/MapColorController.h"
+#include "modes/color_block_run/ui/ColorBlockRunPanel.h"
+#include "playtest/Pilot.h"
+#include "playtest/Steering.h"
+
+namespace {
+
+using ColorBlockRun::Block;
+
+/// Seconds kept in hand at each drop, for stopping and for the tick that is already under way.
+constexpr float kSpare = 1.3f;
+/// Below this much time in hand for the way left, the pilot settles for the nearest safe tile.
+constexpr float kLeastSpare = 0.6f;
+/// Close enough to a tile's middle to be safe on it.
+constexpr float kOnTile = 0.7f;
+constexpr float kPanelSeconds = 6;
+/// From a split tile's middle to the middle of either half.
+constexpr float kHalfWidth = 1.05f;
+
+ColorBlockRunPanel& Hud() { return *Game::Ui().colorBlockRunPanel; }
+
+float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2{a.x - b.x, a.z - b.z}); }
+
+/// Where to stand on a safe tile: its middle, or on a split tile the middle of the half that stays.
+Vec3 SafeSpot(const Block& tile) {
+    const auto* split = dynamic_cast<const ColorBlockRun::Doubleblock*>(&tile);
+    if (!split || tile.IsDrop) return tile.GetCenter();
+    const float side = split->canDropLeftPart ? 1.0f : -1.0f;
+    return tile.GetCenter() + tile.Object().Right() * (side * kHalfWidth);
+}
+
+const std::vector<Ref<Block>>* Tiles() {
+    if (MapColorController::Instance) return &MapColorController::Instance->blockList;
+    if (ColorBlockRunMapControllerRefactor::Instance) return &ColorBlockRunMapControllerRefactor::Instance->blockList;
+    return nullptr;
+}
+
+/// The nearest shown tile that is safe, or that falls.
+Block* NearestTile(Vec3 from, bool safe) {
+    Block* nearest = nullptr;
+    float shortest = std::numeric_limits<float>::infinity();
+    if (const auto* tiles = Tiles()) {
+        for (const Ref<Block>& tile : *tiles) {
+            if (!tile || !tile->Object().IsActive() || tile->IsDrop == safe) continue;
+            const float distance = FlatDistance(tile->GetCenter(), from);
+            if (distance < shortest) {
+                shortest = distance;
+                nearest = tile.Get();
+            }
+        }
+    }
+    return nearest;
+}
+
+/// Runs at the point this frame, or stands once there. True when there.
+bool Approach(Steering& steer, Vec3 point, float within) {
+    const Vec3 feet = steer.Character().Position();
+    if (FlatDistance(feet, point) <= within) {
+        steer.LetGo();
+        steer.Frame();
+        return true;
+    }
+    steer.Push(point - feet);
+    steer.Frame();
+    return false;
+}
+
+/// Where to be at the next drop of a Run turn: the finish, or the furthest safe tile ahead within reach.
+std::optional<Vec3> NextStop(const ColorBlockRunMapControllerRefactor& round, const Player& player) {
+    const float reach = std::max(Hud().currentTime - kSpare, 0.0f) * player.playerConfig.speed;
+    const Vec3 feet = player.Position();
+    for (const Ref<SceneObject>& end : round.pointPathEnd) {
+        if (end && FlatDistance(end->Position(), feet) <= reach) return end->Position();
+    }
+    std::optional<Vec3> best;
+    for (const Ref<Block>& tile : round.blockList) {
+        if (!tile || tile->IsDrop || !tile->Object().IsActive()) continue;
+        const Vec3 centre = SafeSpot(*tile);
+        if (centre.z <= feet.z + kOnTile || FlatDistance(centre, feet) > reach) continue;
+        if (!best || centre.z > best->z) best = centre;
+    }
+    return best;
+}
+
+/// The finish is reached straight along the lane, onto the deck, and only then across it: a narrow
+/// track has no room for a short cut.
+Vec3 WayTo(const ColorBlockRunMapControllerRefactor& round, Vec3 feet, Vec3 stop) {
+    const float deck = round.groundEnd ? round.groundEnd->Position().z : stop.z;
+    if (stop.z <= deck || feet.z > deck + 1) return stop;
+    const Block* tile = NearestTile(feet, true);
+    if (!tile) tile = NearestTile(feet, false);
+    return tile ? Vec3{tile->GetCenter().x, stop.y, deck + 2} : stop;
+}
+
+class ColorBlockRunPilot final : public Pilot {
+    void Win(Steering& steer) override {
+        std::optional<Vec3> stop;
+        double dropAt = 0;
+        for (;;) {
+            if (steer.CanTap("WinPanel.NoThankButton")) return;
+            if (!StartOver(steer)) {
+                stop.reset();
+                continue;
+            }
+            Player& player = steer.Character();
+            if (player.isDie || !Hud().isCountdownRunning) {
+                stop.reset();
+                steer.LetGo();
+                steer.Frame();
+                continue;
+            }
+            if (MapColorController::Instance) {
+                Block* tile = NearestTile(player.Position(), true);
+                if (tile) {
+                    Approach(steer, tile->GetCenter(), kOnTile);
+                } else {
+                    steer.Frame();
+                }
+                continue;
+            }
+            if (const ColorBlockRunMapControllerRefactor* round = ColorBlockRunMapControllerRefactor::Instance.Get()) {
+                // Chosen once a turn, so that the choice does not shrink as the clock runs.
+                if (!stop) {
+                    stop = NextStop(*round, player);
+                    dropAt = Time::Now() + Hud().currentTime;
+                }
+                // Held up on the way, as by a bot: the nearest safe tile will do.
+                const float timeLeft = float(dropAt - Time::Now());
+                const float need = stop ? FlatDistance(*stop, player.Position()) / player.playerConfig.speed : 0;
+                if (stop && need > timeLeft - kLeastSpare) {
+                    if (Block* near = NearestTile(player.Position(), true)) stop = SafeSpot(*near);
+                }
+                if (stop) {
+                    Approach(steer, WayTo(*round, player.Position(), *stop), kOnTile * 0.6f);
+                } else {
+                    steer.LetGo();
+                    steer.Frame();
+                }
+                continue;
+            }
+            steer.Frame();
+        }
+    }
+
+    void Lose(Steering& steer) override {
+        steer.WaitFor([] { return Hud().isCountdownRunning; }, "the first countdown", 15);
+        while (!steer.CanTap("LosePanel.RetryButton")) {
+            const Player& player = steer.Character();
+            Block* tile = player.isDie ? nullptr : NearestTile(player.Position(), false);
+            if (tile && Hud().isCountdownRunning) {
+                Approach(steer, tile->GetCenter(), kOnTile);
+            } else {
+                steer.LetGo();
+                steer.Frame();
+            }
+        }
+    }
+
+    /// Retries a lost game, and waits for its countdown. False while that goes on.
+    static bool StartOver(Steering& steer) {
+        if (!Game::Ui().LosePanel->IsVisible()) return true;
+        steer.LetGo();
+        steer.TapWhenReady("LosePanel.RetryButton", kPanelSeconds);
+        steer.WaitFor([] { return Hud().isCountdownRunning; }, "the game to start again", 15);
+        return false;
+    }
+};
+
+const bool registered = Pilots::Add<ColorBlockRunPilot>(GameType::ColorRun);
+
+} // namespace
