@@ -9,6 +9,7 @@
 #include "modes/color_block_run/ColorBlockRunFlow.h"
 #include "modes/craft_haven/CraftHavenFlow.h"
 #include "modes/hide_and_seek/HideAndSeekFlow.h"
+#include "modes/ironward/IronwardFlow.h"
 #include "modes/lava/LavaFlow.h"
 #include "modes/skyvault/SkyvaultFlow.h"
 #include "modes/toilet_war/ToiletWarFlow.h"
@@ -18,6 +19,7 @@ void StartGame() {
     Scenes::Register({SceneIndex::Boot, "Boot", BuildBootScene});
     Scenes::Register({SceneIndex::Hub, "Hub", BuildHubScene});
     Modes::Register(GameType::Skyvault, MakeSkyvaultFlow());
+    Modes::Register(GameType::Ironward, MakeIronwardFlow());
     Modes::Register(GameType::CraftHaven, MakeCraftHavenFlow());
     Modes::Register(GameType::LavaMode, MakeLavaFlow());
     Modes::Register(GameType::ToiletWar, MakeToiletWarFlow());

@@ -13,6 +13,14 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter Skyvault");
                  game.Run("wait 4");
              }},
+        // In the guards' hall, with both guards on their rounds and the rooms round it shown.
+        {.name = "Ironward",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter Ironward");
+                 for (int i = 0; i < 4; ++i) game.Run("debug NextCheckPointIronward");
+                 game.Run("wait 1");
+             }},
         // The lava rising, with every bot out and running.
         {.name = "LavaMode",
          .enter =
