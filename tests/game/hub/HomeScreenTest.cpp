@@ -65,9 +65,13 @@ TEST_F(HomeScreenTest, EverySwitchShowsWhatIsHeard) {
 }
 
 TEST_F(HomeScreenTest, ACardOfAModeStillToComeOpensThePlaceholder) {
+    settings.start = [start = settings.start] {
+        start();
+        Modes::Register(GameType::BikeMaster, nullptr);
+    };
     Running();
     const std::string card = ComingSoonCard();
-    if (card.empty()) GTEST_SKIP() << "every mode is offered";
+    ASSERT_EQ(card, "HomeItem.CommingSoon:BikeMaster");
     Do(fmt::format("until {0} 20 \n tap {0} \n until CommingSoonPanel.OnHide 1", card));
     EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
     Do("tap CommingSoonPanel.OnHide \n wait 3");
