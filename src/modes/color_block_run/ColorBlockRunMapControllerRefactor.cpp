@@ -34,7 +34,6 @@ using namespace ColorBlockRound;
 namespace {
 constexpr int kFirstSafeCode = 1, kLastSafeCode = 4;
 constexpr float kBotScale = 0.8f;
-constexpr float kBotLift = 2;
 constexpr float kFallDepth = 100, kFallSeconds = 0.1f;
 
 /// The x of lane 0, so that the track lies about the middle of the course.
@@ -132,14 +131,8 @@ Sequence ColorBlockRunMapControllerRefactor::IeSetInfo() {
 }
 
 Sequence ColorBlockRunMapControllerRefactor::IeSpawnBlock() {
-    const Vec3 start = posStartBlock->Position();
-    for (std::size_t q = 0; q < levelData->columList.size(); ++q) {
-        const std::vector<int>& lane = levelData->columList[q].colums;
-        for (std::size_t p = 0; p < lane.size(); ++p) {
-            SpawnBlock({start.x + xDelta * float(q), start.y, start.z + zDelta * float(p)}, lane[p]);
-            blockList.back()->Object().SetName(fmt::format("Block[{},{}]", q, p));
-        }
-    }
+    LayGrid(levelData->columList, posStartBlock->Position(), xDelta, zDelta, blockList,
+            [this](Vec3 position, int code) { SpawnBlock(position, code); });
     SetGroundEnd(blockList);
     co_await NextFrame;
 }
@@ -187,18 +180,7 @@ void ColorBlockRunMapControllerRefactor::SpawnBot() {
     StartSequence(IeActiveBot());
 }
 
-Sequence ColorBlockRunMapControllerRefactor::IeActiveBot() {
-    if (bots.empty()) co_return;
-    co_await WaitUtils::Wait0p3Sec;
-    for (const Ref<BotColorBlock>& bot : std::vector(bots)) {
-        if (!bot) continue;
-        SceneObject& object = bot->Object();
-        object.SetPosition(object.Position() + Vec3{0, kBotLift, 0});
-        object.SetEuler({0, float(Random::Range(0, 360)), 0});
-        object.SetActive(true);
-        co_await WaitUtils::Wait0p12Sec;
-    }
-}
+Sequence ColorBlockRunMapControllerRefactor::IeActiveBot() { return BringInBots(bots); }
 
 void ColorBlockRunMapControllerRefactor::SetPositionPlayerAndBot() {
     std::vector<int> indices = GameController::GetListUnduplicated(int(bots.size()), int(pointSpawnBots.size()));
@@ -253,9 +235,7 @@ Sequence ColorBlockRunMapControllerRefactor::IeDropBlock() {
 }
 
 Sequence ColorBlockRunMapControllerRefactor::IeChangeBlock() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot && bot->botAction) bot->botAction->StopJumping();
-    }
+    StopBotsJumping(bots);
     co_await IeDropBlock();
     co_await WaitUtils::Wait1Sec;
     colorIndex = RandomColor();
@@ -335,14 +315,6 @@ void ColorBlockRunMapControllerRefactor::PassLevel() {
 void ColorBlockRunMapControllerRefactor::DestroyBot() { GiveBackBots(bots); }
 void ColorBlockRunMapControllerRefactor::DestroyBlock() { GiveBackTiles(blockList); }
 
-void ColorBlockRunMapControllerRefactor::ShowAllBotNames() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot) bot->ShowName();
-    }
-}
+void ColorBlockRunMapControllerRefactor::ShowAllBotNames() { ShowBotNames(bots, true); }
 
-void ColorBlockRunMapControllerRefactor::HideAllBotNames() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot) bot->HideName();
-    }
-}
+void ColorBlockRunMapControllerRefactor::HideAllBotNames() { ShowBotNames(bots, false); }
