@@ -11,6 +11,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
 #include "game/manager/Game.h"
+#include "game/manager/GameController.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "modes/color_block_run/Block.h"
@@ -24,6 +25,7 @@ constexpr float kFallDepth = 100;
 constexpr float kFallSeconds = 0.1f;
 constexpr int kSkins = 5;
 constexpr float kBotLift = 2;
+constexpr float kBotScale = 0.8f;
 } // namespace
 
 namespace ColorBlockRound {
@@ -95,6 +97,18 @@ BotColorBlock& TakeBot(Vec3 at, SceneObject& parent) {
     bot.playerType = skin;
     bot.Object().SetParent(&parent);
     return bot;
+}
+
+void TakeBots(std::vector<Ref<BotColorBlock>>& bots, int count, int winners, Vec3 at, SceneObject& parent,
+              const std::function<void(BotColorBlock&, const std::string&, bool)>& setUp) {
+    const std::vector<std::string>& names = Game::Config().playerNames;
+    const std::vector<int> picks = GameController::GetListUnduplicated(count, int(names.size()));
+    for (int i = 0; i < int(picks.size()); ++i) {
+        BotColorBlock& bot = TakeBot(at, parent);
+        bots.emplace_back(bot);
+        setUp(bot, names[std::size_t(picks[std::size_t(i)])], i < winners);
+        bot.Object().SetLocalScale(kBotScale).SetActive(false);
+    }
 }
 
 Sequence BringInBots(std::vector<Ref<BotColorBlock>> bots) {

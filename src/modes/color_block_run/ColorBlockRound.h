@@ -43,6 +43,10 @@ void GiveBackBots(std::vector<Ref<BotColorBlock>>& bots);
 
 /// A bot of a random look from the pool at `at`, hidden, under `parent`, named with `names`.
 BotColorBlock& TakeBot(Vec3 at, SceneObject& parent);
+/// Adds `count` bots to `bots`, each under another of the players' names, hidden and a little smaller than the
+/// player; the first `winners` of them play to win. `setUp(bot, name, canWin)` readies each for its variant.
+void TakeBots(std::vector<Ref<BotColorBlock>>& bots, int count, int winners, Vec3 at, SceneObject& parent,
+              const std::function<void(BotColorBlock&, const std::string&, bool)>& setUp);
 
 /// Lifts each bot a little above where it stands, turns it at random and shows it, one after another.
 Sequence BringInBots(std::vector<Ref<BotColorBlock>> bots);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,7 +10,6 @@
 #include "framework/core/Extensions.h"
 #include "framework/core/WaitUtils.h"
 #include "game/camera/FollowPlayer.h"
-#include "game/data/GameConfig.h"
 #include "game/data/TrackingNames.h"
 #include "game/hub/LoadingInGame.h"
 #include "game/hub/LosePanel.h"
@@ -33,7 +31,6 @@ using namespace ColorBlockRound;
 
 namespace {
 constexpr int kFirstSafeCode = 1, kLastSafeCode = 4;
-constexpr float kBotScale = 0.8f;
 constexpr float kFallDepth = 100, kFallSeconds = 0.1f;
 
 /// The x of lane 0, so that the track lies about the middle of the course.
@@ -169,14 +166,10 @@ void ColorBlockRunMapControllerRefactor::SetGroundEnd(const std::vector<Ref<Bloc
 }
 
 void ColorBlockRunMapControllerRefactor::SpawnBot() {
-    const std::vector<std::string>& names = Game::Config().playerNames;
-    const std::vector<int> picks = GameController::GetListUnduplicated(levelData->TotalBot, int(names.size()));
-    for (int i = 0; i < int(picks.size()); ++i) {
-        BotColorBlock& bot = TakeBot(posPlayer->Position(), Object());
-        bots.emplace_back(bot);
-        bot.SetInfoColorBlockRun(names[std::size_t(picks[std::size_t(i)])], bot.playerType, i < levelData->TotalBotWin);
-        bot.Object().SetLocalScale(kBotScale).SetActive(false);
-    }
+    TakeBots(bots, levelData->TotalBot, levelData->TotalBotWin, posPlayer->Position(), Object(),
+             [](BotColorBlock& bot, const std::string& name, bool canWin) {
+                 bot.SetInfoColorBlockRun(name, bot.playerType, canWin);
+             });
     StartSequence(IeActiveBot());
 }
 

@@ -10,7 +10,6 @@
 #include "framework/core/Extensions.h"
 #include "framework/core/WaitUtils.h"
 #include "game/camera/FollowPlayer.h"
-#include "game/data/GameConfig.h"
 #include "game/data/Tags.h"
 #include "game/hub/LoadingInGame.h"
 #include "game/hub/WinPanel.h"
@@ -31,7 +30,6 @@ using namespace ColorBlockRound;
 namespace {
 constexpr int kNoTile = -1;
 constexpr int kFirstSafeCode = 2, kLastSafeCode = 4;
-constexpr float kBotScale = 0.8f;
 } // namespace
 
 void MapColorController::Init() { GameBase::Init(); }
@@ -139,15 +137,11 @@ void MapColorController::SetColorBlock(Block& block) {
 int MapColorController::GetRandomIndexColor() const { return RandomColorBut(colorIndex); }
 
 void MapColorController::SpawnBot() {
-    const std::vector<std::string>& names = Game::Config().playerNames;
-    const std::vector<int> picks = GameController::GetListUnduplicated(levelData->TotalBot, int(names.size()));
-    for (int i = 0; i < int(picks.size()); ++i) {
-        BotColorBlock& bot = TakeBot(posPlayer->Position(), Object());
-        bots.emplace_back(bot);
-        HideAllBotNames();
-        bot.SetInfo(names[std::size_t(picks[std::size_t(i)])], bot.playerType, i < levelData->TotalBotWin);
-        bot.Object().SetLocalScale(kBotScale).SetActive(false);
-    }
+    TakeBots(bots, levelData->TotalBot, levelData->TotalBotWin, posPlayer->Position(), Object(),
+             [this](BotColorBlock& bot, const std::string& name, bool canWin) {
+                 HideAllBotNames();
+                 bot.SetInfo(name, bot.playerType, canWin);
+             });
     StartSequence(IeActiveBot());
 }
 
