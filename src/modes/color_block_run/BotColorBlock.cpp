@@ -22,7 +22,6 @@ using ColorBlockRun::Doubleblock;
 
 namespace {
 
-constexpr float kNear = 0.1f;
 constexpr float kJumpSeconds = 1;
 constexpr float kReachAhead = 15;
 constexpr float kEndReach = 1;
@@ -278,7 +277,8 @@ void BotColorBlock::OnUpdate() {
     }
     if (!isInRandomMovement) return;
     if (Now() < randomMovementEndTime) {
-        if ((botAction && botAction->isOnDestination) || Distance(Position(), randomMoveTarget) < kNear) {
+        if ((botAction && botAction->isOnDestination) ||
+            Distance(Position(), randomMoveTarget) < BotColorBlockAction::kNear) {
             SetRandomMoveTarget();
         }
     } else {

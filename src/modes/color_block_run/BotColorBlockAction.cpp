@@ -7,8 +7,6 @@
 #include "modes/color_block_run/BotColorBlock.h"
 
 namespace {
-/// Nearer than this to its destination, a bot is there.
-constexpr float kNear = 0.1f;
 constexpr float kTurnRate = 10;
 } // namespace
 

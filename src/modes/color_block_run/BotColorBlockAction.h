@@ -20,6 +20,8 @@ class Rigidbody;
 class BotColorBlockAction final : public Component {
 public:
     enum class BotState : int { Idle, Moving, Jumping };
+    /// Nearer than this to where it is going, a bot is there.
+    static constexpr float kNear = 0.1f;
 
     void Init();
     /// Walks straight there, unless in a jump.
