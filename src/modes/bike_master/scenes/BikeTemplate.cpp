@@ -16,8 +16,10 @@
 #include "game/player/CharacterModel.h"
 #include "game/player/PlayerOutFit.h"
 #include "modes/bike_master/BicycleController.h"
+#include "modes/bike_master/BicycleSounds.h"
 #include "modes/bike_master/BikeAnimator.h"
 #include "modes/bike_master/PlayerBike.h"
+#include "modes/bike_master/ProceduralIKHandler.h"
 #include "modes/bike_master/scenes/BikeCourse.h"
 
 using PedalkitScripts::BicycleController;
