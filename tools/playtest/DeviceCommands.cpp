@@ -1,6 +1,6 @@
 #include "engine/platform/Device.h"
-#include "playtest/Command.h"
 #include "game/manager/UIManager.h"
+#include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "services/ads/AdManager.h"
 #include "services/local/LocalServices.h"
