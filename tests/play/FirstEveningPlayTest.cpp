@@ -1,9 +1,12 @@
 // A new player's first evening: every mode in a row in one run, an outfit bought, the game closed, and
 // opened again on the same data folder with everything that was earned still there.
 #include "game/manager/Game.h"
+#include "game/player/Player.h"
 #include "game/profiles/PlayerProfile.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/Furniture.h"
+#include "modes/ironward/CheckPoints.h"
+#include "modes/ironward/IronwardController.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -59,7 +62,8 @@ TEST_F(FirstEvening, EveryModeInARowThenAnOutfitAndAfterARestartNothingEarnedIsL
     const Interior piece = CraftHavenController::Instance->itemInGame[0]->Interior;
     const Vec3 placed = CraftHavenController::Instance->itemInGame[0]->Object().Position();
     Do("home");
-    Do("enter ToiletWar\nautoplay win 300\ntap WinPanel.NoThankButton\nhome");
+    const auto firstArena = Do("enter ToiletWar")["scenes"].AsList<std::string>();
+    Do("autoplay win 300\ntap WinPanel.NoThankButton\nhome");
     Do("enter ColorRun\nautoplay win 300\ntap WinPanel.NoThankButton\nhome");
     Do("enter HideAndSeek\nautoplay win 600\ntap WinPanel.NoThankButton\nhome");
     Do("enter BikeMaster\nautoplay win 900\nhome");
@@ -86,6 +90,16 @@ TEST_F(FirstEvening, EveryModeInARowThenAnOutfitAndAfterARestartNothingEarnedIsL
     Do("until HomePanel.OnShop 15");
     EXPECT_EQ(Progress::Now(), played);
     EXPECT_TRUE(Game::Profile().ShopProfile.GetProfile(AccessoryType::Premium, kFox)->IsPurchased());
+
+    // The prison starts at the checkpoint reached, and Toilet War at the arena after the one won.
+    Enter(GameType::Ironward);
+    Do("wait 1");
+    const auto& checkpoints = IronwardController::Instance->checkPointController->listCheckPoint;
+    ASSERT_LT(std::size_t(played.ironwardCheckpoint), checkpoints.size());
+    EXPECT_LT(Distance(Game::Player().Position(), checkpoints[std::size_t(played.ironwardCheckpoint)]->Position()), 2);
+    GoHome();
+    EXPECT_NE(Do("enter ToiletWar")["scenes"].AsList<std::string>(), firstArena);
+    GoHome();
 
     // Craft Haven puts back the piece where it was left.
     Enter(GameType::CraftHaven);
