@@ -5,7 +5,7 @@
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/render/Camera.h"
+#include "game/camera/FaceCamera.h"
 #include "game/manager/GameManager.h"
 
 namespace {
@@ -125,14 +125,5 @@ const ColorDropInfo* GameManager::GetRandomDropLevel() {
     return cacheColorDrop;
 }
 
-void RotateForwardCamera::OnCreate() {
-    if (Camera* camera = Camera::Main()) main = camera->Object();
-}
-
-void RotateForwardCamera::OnLateUpdate() {
-    if (!main) {
-        if (Camera* camera = Camera::Main()) main = camera->Object();
-        if (!main) return;
-    }
-    Object().SetRotation(main->Rotation());
-}
+void RotateForwardCamera::OnCreate() { FindMainCamera(main); }
+void RotateForwardCamera::OnLateUpdate() { FaceMainCamera(Object(), main); }

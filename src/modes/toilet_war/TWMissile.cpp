@@ -1,7 +1,7 @@
 #include "modes/toilet_war/TWMissile.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
+#include "game/camera/FaceCamera.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
 #include "game/data/Tags.h"
@@ -40,10 +40,5 @@ void TWMissile::OnTriggerEnter(Collider& other) {
     Game::Pool().DestroyMissile(Object());
 }
 
-void FowrdCamera::OnStart() {
-    if (Camera* main = Camera::Main()) mainCamera = main->Object();
-}
-
-void FowrdCamera::OnLateUpdate() {
-    if (mainCamera) Object().SetRotation(mainCamera->Rotation());
-}
+void FowrdCamera::OnStart() { FindMainCamera(mainCamera); }
+void FowrdCamera::OnLateUpdate() { FaceMainCamera(Object(), mainCamera); }

@@ -1,7 +1,7 @@
 #include "modes/lava/ui/LMInGamePanel.h"
 
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/camera/FaceCamera.h"
 #include "game/leaderboard/LeaderBoardPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
@@ -63,16 +63,7 @@ void LMInGamePanel::OnSetting() {
 
 void LMInGamePanel::ShowLeaderBoard() { Game::Ui().LeaderBoardPanel->ShowBG(); }
 
-void FacingCamera::OnStart() {
-    if (Camera* camera = Camera::Main()) _mainCamera = *camera;
-}
-
-void FacingCamera::OnLateUpdate() {
-    if (!_mainCamera) {
-        if (Camera* camera = Camera::Main()) _mainCamera = *camera;
-        if (!_mainCamera) return;
-    }
-    Object().SetRotation(_mainCamera->Object().Rotation());
-}
+void FacingCamera::OnStart() { FindMainCamera(_mainCamera); }
+void FacingCamera::OnLateUpdate() { FaceMainCamera(Object(), _mainCamera); }
 
 } // namespace LavaMode

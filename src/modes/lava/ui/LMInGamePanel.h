@@ -11,7 +11,6 @@
 #include "game/Forward.h"
 #include "game/ui/InGameBase.h"
 
-class Camera;
 class Text;
 class UIManager;
 
@@ -50,7 +49,8 @@ class FacingCamera final : public Component {
     void OnStart() override;
     void OnLateUpdate() override;
 
-    Ref<Camera> _mainCamera;
+    /// The main camera's object.
+    Ref<SceneObject> _mainCamera;
 };
 
 /// The mode's own end panels, which the round leaves to the shared win and lose panels.
