@@ -5,7 +5,6 @@
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "game/camera/FaceCamera.h"
 #include "game/manager/GameManager.h"
 
 namespace {
@@ -124,6 +123,3 @@ const ColorDropInfo* GameManager::GetRandomDropLevel() {
     if (!cacheColorDrop && ColorDropData) cacheColorDrop = ColorDropData->GetRandomLevel();
     return cacheColorDrop;
 }
-
-void RotateForwardCamera::OnCreate() { FindMainCamera(main); }
-void RotateForwardCamera::OnLateUpdate() { FaceMainCamera(Object(), main); }
