@@ -1,7 +1,6 @@
 #include "modes/toilet_war/TWMissile.h"
 
 #include "engine/physics/Collider.h"
-#include "game/camera/FaceCamera.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
 #include "game/data/Tags.h"
@@ -39,6 +38,3 @@ void TWMissile::OnTriggerEnter(Collider& other) {
     if (target && !target->IsDie()) target->GetDamageable().TakeDamage(kDamage, nullptr, false);
     Game::Pool().DestroyMissile(Object());
 }
-
-void FowrdCamera::OnStart() { FindMainCamera(mainCamera); }
-void FowrdCamera::OnLateUpdate() { FaceMainCamera(Object(), mainCamera); }

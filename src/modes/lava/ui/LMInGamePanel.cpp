@@ -1,7 +1,6 @@
 #include "modes/lava/ui/LMInGamePanel.h"
 
 #include "engine/ui/Text.h"
-#include "game/camera/FaceCamera.h"
 #include "game/leaderboard/LeaderBoardPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
@@ -62,8 +61,5 @@ void LMInGamePanel::OnSetting() {
 }
 
 void LMInGamePanel::ShowLeaderBoard() { Game::Ui().LeaderBoardPanel->ShowBG(); }
-
-void FacingCamera::OnStart() { FindMainCamera(_mainCamera); }
-void FacingCamera::OnLateUpdate() { FaceMainCamera(Object(), _mainCamera); }
 
 } // namespace LavaMode

@@ -44,15 +44,6 @@ private:
     SequenceHandle _countDownSequence;
 };
 
-/// Keeps a name label facing the screen.
-class FacingCamera final : public Component {
-    void OnStart() override;
-    void OnLateUpdate() override;
-
-    /// The main camera's object.
-    Ref<SceneObject> _mainCamera;
-};
-
 /// The mode's own end panels, which the round leaves to the shared win and lose panels.
 class LMLosePanel final : public EndGameBase {};
 class LMVictoryPanel final : public EndGameBase {};
