@@ -1,6 +1,7 @@
-// What the two variants of Color Block Run share: the palette and bot names, the tiles and bots taken from
-// the pool and given back, and the HUD's colour and turn. Each round owns its grid and bots from the pool
-// until it clears them, and clears them again when its scene goes; clearing twice does no harm.
+// What the two variants of Color Block Run share: the palette and bot names, the grid laid from a level, the
+// tiles and bots taken from the pool and given back, the bots' entrance and name tags, and the HUD's colour
+// and turn. Each round owns its grid and bots from the pool until it clears them, and clears them again
+// when its scene goes; clearing twice does no harm.
 #pragma once
 
 #include <functional>
