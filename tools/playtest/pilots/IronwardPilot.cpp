@@ -38,6 +38,14 @@ class IronwardPilot final : public Pilot {
         for (;;) {
             if (steer.CanTap("WinUi.Close")) return;
             if (ClosePanels(steer)) continue;
+            if (steer.CanTap("CanNotSkipPanel.Win")) {
+                // Sent back to the cell: the way is walked again from there.
+                steer.LetGo();
+                steer.Tap("CanNotSkipPanel.Win");
+                steer.Wait(0.5f);
+                next = Plan()->FirstStepOf(0);
+                continue;
+            }
             if (StartOver(steer)) {
                 next = Plan()->FirstStepOf(Saved());
                 continue;
@@ -186,9 +194,10 @@ class IronwardPilot final : public Pilot {
         steer.WaitFor(
             [&steer] {
                 return steer.CanTap("ReviveUi.Nothanks") || steer.CanTap("CheckPointSkipUi.Nothank") ||
-                       steer.CanTap("LoseUi.PlayAgain");
+                       steer.CanTap("LoseUi.PlayAgain") || steer.CanTap("CanNotSkipPanel.Win");
             },
             "a popup after a death", kPanelSeconds);
+        if (steer.CanTap("CanNotSkipPanel.Win")) return true;
         if (steer.CanTap("ReviveUi.Nothanks")) steer.Tap("ReviveUi.Nothanks");
         if (steer.CanTap("CheckPointSkipUi.Nothank")) steer.Tap("CheckPointSkipUi.Nothank");
         steer.TapWhenReady("LoseUi.PlayAgain", kPanelSeconds);

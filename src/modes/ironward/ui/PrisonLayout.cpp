@@ -155,9 +155,10 @@ void BuildSkipUi(UIManager& ui) {
 void BuildCanNotSkip(UIManager& ui) {
     auto& panel = AddPopupPanel<CanNotSkipPanel>(ui, "CanNotSkipPanel", PanelOrder::RoundEnd);
     ui.canNotSkipPanel = panel;
-    SceneObject& body = AddPopup(panel, "NO SHORTCUTS", {600, 380}, Palette::Orange).body;
-    AddLabel(body, At({0, 40}, {520, 90}), "This part cannot be skipped. Back to the cell!", TextStyles::Body);
-    AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "OK", .key = Key::Enter},
+    SceneObject& body = AddPopup(panel, "SPOTTED!", {620, 420}, Palette::Orange).body;
+    AddIcon(body, At({0, 84}, {120, 120}), "flashlight", Palette::Gold);
+    AddLabel(body, At({0, -24}, {540, 90}), "No skipping this part. Back to the cell!", TextStyles::Body);
+    AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "OK", .icon = "check", .key = Key::Enter},
               {"CanNotSkipPanel.Win", panel, &CanNotSkipPanel::Win});
 }
 
@@ -215,6 +216,26 @@ void BuildWifiUi(UIManager& ui, ButtonController& bar) {
     AddLabel(body, At({0, -30}, {520, 44}), "Connect to the internet to play on.", TextStyles::Body);
     AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "REFRESH", .icon = "refresh"},
               {"WifiUi.Close", panel, &WifiUi::Close});
+}
+
+constexpr int kStars = 5;
+
+void BuildRating(UIManager& ui, ButtonController& bar) {
+    auto& panel = AddPopupPanel<RatingPanel>(ui, "PrisonRatingPanel", PanelOrder::Rating);
+    bar.ratingPanel = panel;
+    SceneObject& body = AddPopup(panel, "LIKE THE ESCAPE?", {680, 380}, Palette::Blue).body;
+    AddCloseButton(body, {"RatingPanel.Hide", panel, [&panel] { panel.Hide(); }});
+    AddLabel(body, At({0, 86}, {600, 50}), "Tap a star to rate the prison!", TextStyles::Body);
+    for (int i = 0; i < kStars; ++i) {
+        const Spot spot = At({float(i - kStars / 2) * 112, -20}, {104, 104});
+        const bool five = i == kStars - 1;
+        const ButtonParts star =
+            AddRoundButton(body, spot, {.color = Palette::Paper},
+                           five ? Tap{"RatingPanel.FiveStart", panel, &RatingPanel::FiveStart}
+                                : Tap{"RatingPanel.FourStar:" + std::to_string(i + 1), panel, &RatingPanel::FourStar});
+        AddIcon(star.object, Stretched({16, 16, 16, 16}), "star", Palette::Well);
+        panel.stars.emplace_back(AddIcon(star.object, Stretched({16, 16, 16, 16}), "star", Palette::Gold).Object());
+    }
 }
 
 constexpr Color kPrisonColours[] = {Color::Hex(0xFF9330), Color::Hex(0x58D23C), Color::Hex(0x35A8FF),
@@ -305,6 +326,7 @@ void BuildPrisonPanels(UIManager& ui) {
     BuildSoundSettings(ui, *ui.buttonController);
     BuildWifiUi(ui, *ui.buttonController);
     BuildShops(ui, *ui.buttonController);
+    BuildRating(ui, *ui.buttonController);
 }
 
 } // namespace Lockbreak_reskin
