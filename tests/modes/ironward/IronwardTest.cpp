@@ -61,6 +61,8 @@ TEST_F(Ironward, ACheckpointSavesAndPaysOnceAndTheZonesFollow) {
     Reach(1);
     EXPECT_EQ(Progress().checkPoint, 1);
     EXPECT_TRUE(Game::Player().isCannotMove);
+    // One of 25 steps from the cell to the helipad: 4% done, 96% to go.
+    EXPECT_THAT(Game::Ui().checkPointUi->txMessage->text, testing::ContainsRegex("(4|96)%"));
     CloseCheckpointPanel();
     Do("wait 2");
     EXPECT_EQ(State()["gold"].As<int>(), CheckPoint::kGold);
@@ -232,6 +234,12 @@ TEST_F(Ironward, TheWardrobeWearsOneColourAtATimeAndKeepsIt) {
     EXPECT_THAT(Controls(), testing::Contains("ItemShop.Unequip:1"));
     EXPECT_EQ(Prefs::GetInt("type_1"), int(ItemShop::ItemType::equip));
     EXPECT_EQ(Prefs::GetInt("type_0"), int(ItemShop::ItemType::unequip));
+
+    // The skin tones step round with the arrows, or by a tap on one, and the one chosen is kept.
+    Do("tap ShopUiNew.SetInfo\nwait 0.5\ntap ButtonShop.Left\nwait 0.2\ntap ItemShopNew.Preview:2\nwait 0.2");
+    Do("tap ButtonShop.Right\nwait 0.2\ntap ShopUiNew.Close\nwait 0.5");
+    EXPECT_EQ(Prefs::GetInt("countSkin"), 3);
+    EXPECT_EQ(Prefs::GetInt("ItemShop_3"), int(ItemState::equip));
     Do("tap ShopUi.Close\nwait 0.5");
     EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/Tags.h"
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
 #include "modes/ironward/Bots.h"
@@ -75,12 +76,18 @@ class IronwardPilot final : public Pilot {
                 steer.Frame();
                 continue;
             }
+            // Whatever cannot be done at once (the stick is covered, the escape is over) lets time run on, so
+            // that the command's time runs out.
             if (const SceneObject* trap = NearestTrapAhead(player.Position()); trap && IsInReach(player, *trap)) {
-                steer.WalkTo(trap->Position(), 0.2f);
+                if (!steer.WalkTo(trap->Position(), 0.2f)) steer.Frame();
                 continue;
             }
             const EscapePlan& plan = *Plan();
-            if (next < plan.steps.size() && Take(steer, plan.steps[next])) ++next;
+            if (next < plan.steps.size() && Take(steer, plan.steps[next])) {
+                ++next;
+            } else {
+                steer.Frame();
+            }
         }
     }
 
@@ -205,14 +212,21 @@ class IronwardPilot final : public Pilot {
         return true;
     }
 
+    /// A bomb, a trap or a hole to the yard below, on the way on.
     static const SceneObject* NearestTrapAhead(Vec3 from) {
         const SceneObject* nearest = nullptr;
         float best = std::numeric_limits<float>::infinity();
-        for (const Boom* bomb : Scenes::FindAll<Boom>()) {
-            const float distance = Distance(bomb->Position(), from);
-            if (bomb->staus || bomb->Position().z < from.z - 2 || distance >= best) continue;
-            nearest = &bomb->Object();
+        const auto consider = [&](const SceneObject& trap) {
+            const float distance = Distance(trap.Position(), from);
+            if (trap.Position().z < from.z - 2 || distance >= best) return;
+            nearest = &trap;
             best = distance;
+        };
+        for (const Boom* bomb : Scenes::FindAll<Boom>()) {
+            if (!bomb->staus) consider(bomb->Object());
+        }
+        for (const std::string_view tag : {Tag::Trap, Tag::GroundDie}) {
+            for (const SceneObject* trap : Scenes::FindTagged(tag)) consider(*trap);
         }
         return nearest;
     }

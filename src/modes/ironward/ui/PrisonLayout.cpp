@@ -14,6 +14,8 @@ namespace Lockbreak_reskin {
 namespace {
 
 const Vec2 kIconSize{64, 64};
+/// The escape's checkpoints, for the share of it that each one marks.
+constexpr int kCheckpoints = 26;
 
 // Under the ribbon, where the hub's end panels keep theirs.
 template <class Panel> void AddHomeButton(SceneObject& body, Panel& panel, const char* id) {
@@ -104,10 +106,18 @@ void BuildHud(UIManager& ui) {
     auto& banner = AddGroup(hud, At(Anchor::Top, {0, -190}, {900, 60}), "Notification").Add<NotificationPanel>();
     banner.txmsg = AddLabel(banner, Stretched(), "", TextStyles::Title.Sized(44));
 
-    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {70, -250}, {520, 40}), "BossBar");
+    // The player's side against the boss's, with a face at each end.
+    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {0, -122}, {700, 72}), "BossBar");
     auto& bossBar = boss.Add<UIHPBoss>();
-    bossBar.slideLeft = AddProgressBar(boss, At({-135, 0}, {250, 30}), Palette::Green);
-    bossBar.slideRight = AddProgressBar(boss, At({135, 0}, {250, 30}), Palette::Red);
+    AddPlate(boss, Stretched(), Palette::Smoke);
+    bossBar.slideLeft = AddProgressBar(boss, At({-150, 0}, {230, 30}), Palette::Green);
+    bossBar.slideRight = AddProgressBar(boss, At({150, 0}, {230, 30}), Palette::Red);
+    for (const auto& [x, icon, color] :
+         {std::tuple{-310.0f, "account", Palette::Green}, std::tuple{310.0f, "emoticon-devil", Palette::Red}}) {
+        Image& face = AddPlate(boss, At({x, 0}, kIconSize), color);
+        AddIcon(face, Stretched({10, 10, 10, 10}), icon);
+    }
+    AddLabel(boss, At({0, 0}, {70, 60}), "VS", TextStyles::Title.Sized(34));
     boss.SetActive(false);
     bar.UihpBoss = bossBar;
 }
@@ -121,9 +131,12 @@ void BuildCheckPointUi(UIManager& ui) {
     panel.txMessage = AddLabel(body, At({0, -20}, {560, 90}), "", TextStyles::Body);
     AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "GO ON", .icon = "run", .key = Key::Enter},
               {"CheckPointUi.Close", panel, &CheckPointUi::Close});
-    panel.sentences = {"You are out of (n) of the prison. Only (100-n) to go!",
-                       "(n) of the way to freedom. Keep running!",
-                       "Saved! The guards are (100-n) of the prison away from catching you."};
+    panel.sentences = {"(n) of the escape done. Only (100-n) to go!", "(n) of the way to freedom. Keep running!",
+                       "Saved! (100-n) of the prison still stands between you and freedom."};
+    // The share of the escape behind each checkpoint, from the cell to the helipad.
+    for (int checkPoint = 0; checkPoint < kCheckpoints; ++checkPoint) {
+        panel.percent.push_back(float(checkPoint * 100 / (kCheckpoints - 1)));
+    }
 }
 
 void BuildReviveUi(UIManager& ui) {
@@ -133,10 +146,12 @@ void BuildReviveUi(UIManager& ui) {
     AddHomeButton(body, panel, "ReviveUi.SettingButton");
     AddIcon(body, At({0, 72}, {130, 130}), "shield", Palette::Blue);
     AddLabel(body, At({0, -48}, {560, 44}), "Carry on right here, with a shield!", TextStyles::Body);
-    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize), {.text = "NO THANKS", .color = Palette::Grey},
+    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize),
+              {.text = "NO THANKS", .icon = "close", .color = Palette::Grey},
               {"ReviveUi.Nothanks", panel, &ReviveUi::Nothanks});
     AddButton(body, At(Anchor::Bottom, {148, 78}, kButtonSize),
-              {.text = "REVIVE", .color = Palette::Purple, .ad = true}, {"ReviveUi.Revive", panel, &ReviveUi::Revive});
+              {.text = "REVIVE", .icon = "heart", .color = Palette::Purple, .ad = true},
+              {"ReviveUi.Revive", panel, &ReviveUi::Revive});
 }
 
 void BuildSkipUi(UIManager& ui) {
@@ -146,9 +161,11 @@ void BuildSkipUi(UIManager& ui) {
     AddHomeButton(body, panel, "CheckPointSkipUi.SettingButton");
     AddIcon(body, At({0, 72}, {130, 130}), "skip-next", Palette::Gold);
     AddLabel(body, At({0, -48}, {560, 44}), "Jump ahead to the next checkpoint!", TextStyles::Body);
-    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize), {.text = "NO THANKS", .color = Palette::Grey},
+    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize),
+              {.text = "NO THANKS", .icon = "close", .color = Palette::Grey},
               {"CheckPointSkipUi.Nothank", panel, &CheckPointSkipUi::Nothank});
-    AddButton(body, At(Anchor::Bottom, {148, 78}, kButtonSize), {.text = "SKIP", .color = Palette::Purple, .ad = true},
+    AddButton(body, At(Anchor::Bottom, {148, 78}, kButtonSize),
+              {.text = "SKIP", .icon = "skip-next", .color = Palette::Purple, .ad = true},
               {"CheckPointSkipUi.Skip", panel, &CheckPointSkipUi::Skip});
 }
 
@@ -267,7 +284,7 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         item.btnReward = AddButton(card, button, {.text = "FREE", .color = Palette::Purple, .ad = true},
                                    {"ItemShop.Reward:" + id, item, &ItemShop::Reward})
                              .object;
-        item.btnEquip = AddButton(card, button, {.text = "WEAR", .color = Palette::Blue},
+        item.btnEquip = AddButton(card, button, {.text = "WEAR", .icon = "hanger", .color = Palette::Blue},
                                   {"ItemShop.Equip:" + id, item, &ItemShop::Equip})
                             .object;
         item.btnUnequip = AddButton(card, button, {.text = "TAKE OFF", .color = Palette::Grey},
@@ -295,6 +312,8 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         entry.effectSelect = AddHighlight(swatch).Object();
         entry.effectSelect->SetActive(i == 0);
         wardrobe.listSkin.emplace_back(entry);
+        MakeButton(swatch, {"ItemShopNew.Preview:" + std::to_string(i), entry,
+                            [&wardrobe, i] { wardrobe.Step(i - wardrobe.shown); }});
     }
     for (const auto& [x, icon, by, state] : {std::tuple{-200.0f, "chevron-left", -1, ButtonShop::ButtonState::Left},
                                              std::tuple{200.0f, "chevron-right", 1, ButtonShop::ButtonState::Right}}) {
@@ -304,7 +323,7 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         arrow.object.Add<ButtonShop>().buttonState = state;
         wardrobe.listButton.emplace_back(arrow.object.Get<ButtonShop>());
     }
-    AddButton(sheet, At(Anchor::Bottom, {0, 70}, {220, 76}), {.text = "CHOOSE"},
+    AddButton(sheet, At(Anchor::Bottom, {0, 70}, {220, 76}), {.text = "CHOOSE", .icon = "check"},
               {"ShopUiNew.Close", stepping, [&stepping, &wardrobe] {
                    wardrobe.SaveData(wardrobe.shown);
                    wardrobe.listSkin[std::size_t(wardrobe.shown)]->itemState = ItemState::equip;
