@@ -228,7 +228,8 @@ void BuildSoundSettings(UIManager& ui, ButtonController& bar) {
 void BuildWifiUi(UIManager& ui, ButtonController& bar) {
     auto& panel = AddPopupPanel<WifiUi>(ui, "WifiUi", PanelOrder::System);
     bar.wifiUi = panel;
-    SceneObject& body = AddPopup(panel, "NO CONNECTION", {600, 380}, Palette::Grey).body;
+    // Over the hub's own notice, which shows at the same time, and hides it whole.
+    SceneObject& body = AddPopup(panel, "NO CONNECTION", {640, 440}, Palette::Orange).body;
     AddIcon(body, At({0, 70}, {120, 120}), "wifi-off", Palette::Red);
     AddLabel(body, At({0, -30}, {520, 44}), "Connect to the internet to play on.", TextStyles::Body);
     AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "REFRESH", .icon = "refresh"},
