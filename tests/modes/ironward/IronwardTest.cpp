@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Pool.h"
 #include "game/hub/LosePanel.h"
@@ -13,8 +14,10 @@
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
 #include "modes/ironward/PlayerWeapons.h"
+#include "modes/ironward/PrisonManagers.h"
 #include "modes/ironward/Props.h"
 #include "modes/ironward/Rooms.h"
+#include "modes/ironward/Sensors.h"
 #include "modes/ironward/Shops.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
@@ -58,6 +61,8 @@ TEST_F(Ironward, ACheckpointSavesAndPaysOnceAndTheZonesFollow) {
     Reach(1);
     EXPECT_EQ(Progress().checkPoint, 1);
     EXPECT_TRUE(Game::Player().isCannotMove);
+    // One of 25 steps from the cell to the helipad: 4% done, 96% to go.
+    EXPECT_THAT(Game::Ui().checkPointUi->txMessage->text, testing::ContainsRegex("(4|96)%"));
     CloseCheckpointPanel();
     Do("wait 2");
     EXPECT_EQ(State()["gold"].As<int>(), CheckPoint::kGold);
@@ -229,6 +234,12 @@ TEST_F(Ironward, TheWardrobeWearsOneColourAtATimeAndKeepsIt) {
     EXPECT_THAT(Controls(), testing::Contains("ItemShop.Unequip:1"));
     EXPECT_EQ(Prefs::GetInt("type_1"), int(ItemShop::ItemType::equip));
     EXPECT_EQ(Prefs::GetInt("type_0"), int(ItemShop::ItemType::unequip));
+
+    // The skin tones step round with the arrows, or by a tap on one, and the one chosen is kept.
+    Do("tap ShopUiNew.SetInfo\nwait 0.5\ntap ButtonShop.Left\nwait 0.2\ntap ItemShopNew.Preview:2\nwait 0.2");
+    Do("tap ButtonShop.Right\nwait 0.2\ntap ShopUiNew.Close\nwait 0.5");
+    EXPECT_EQ(Prefs::GetInt("countSkin"), 3);
+    EXPECT_EQ(Prefs::GetInt("ItemShop_3"), int(ItemState::equip));
     Do("tap ShopUi.Close\nwait 0.5");
     EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
 }
@@ -256,11 +267,167 @@ TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) 
     EXPECT_FALSE(guard.CanChasePlayer());
 }
 
+struct DeathCase {
+    PopupType popup;
+    const char* control;
+    /// The way home that it offers, or the control itself where it has none.
+    const char* home;
+};
+
+TEST_F(Ironward, EveryDeathOpensThePrisonsOwnPopupAtAnyCheckpointAndItsWayHomeGivesTimeBack) {
+    const DeathCase cases[] = {
+        {PopupType::Revive, "ReviveUi.Nothanks", "ReviveUi.SettingButton"},
+        {PopupType::Skip, "CheckPointSkipUi.Skip", "CheckPointSkipUi.SettingButton"},
+        {PopupType::NoSkip, "CanNotSkipPanel.Win", "CanNotSkipPanel.Win"},
+        {PopupType::Lose, "LoseUi.PlayAgain", "LoseUi.SettingButton"},
+    };
+    for (const int checkPoint : {0, 11, 18, 25}) {
+        for (const DeathCase& death : cases) {
+            SCOPED_TRACE(fmt::format("{} at checkpoint {}", EnumName(death.popup), checkPoint));
+            Running();
+            Progress().checkPoint = checkPoint;
+            Enter();
+            Game::Player().Die(death.popup);
+            Do(fmt::format("until {} 5", death.control));
+            EXPECT_FALSE(Game::Ui().LosePanel->IsVisible());
+            EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
+            if (death.popup == PopupType::Lose) {
+                EXPECT_EQ(Time::Scale(), 0);
+            }
+            Do(fmt::format("tap {}\nwait 1", death.home));
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_EQ(Progress().checkPoint, checkPoint);
+            if (death.popup != PopupType::NoSkip) {
+                EXPECT_EQ(Game::Type(), GameType::None);
+                continue;
+            }
+            // Sent back to the cell, alive, with the bar back and the saved checkpoint kept.
+            EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(0)), 0.5f);
+            EXPECT_FALSE(Game::Player().isDie);
+            EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+            GoHome();
+        }
+    }
+}
+
+TEST_F(Ironward, TheSearchlightInTheCorridorsSendsThePlayerBackWithoutAnOfferToSkip) {
+    Running();
+    Progress().checkPoint = 3;
+    Enter();
+    Do("wait 0.5");
+    auto* light = Scenes::FindFirst<TrapCanNotSkip>();
+    ASSERT_NE(light, nullptr);
+    const Vec3 at = light->Position();
+    Do(fmt::format("teleport {} {} {}\nuntil CanNotSkipPanel.Win 3", at.x, at.y + 0.1f, at.z));
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CheckPointSkipUi.Skip")));
+    Do("tap CanNotSkipPanel.Win\nwait 0.5\nstick 0 1\nwait 0.5\nstick 0 0");
+    EXPECT_GT(PlayerPosition().z, CheckpointAt(0).z + 0.5f);
+    EXPECT_EQ(Progress().checkPoint, 3);
+}
+
+TEST_F(Ironward, AfterTheHelicopterTheReplayWalksOutOfTheCellAgain) {
+    Running();
+    Progress().checkPoint = 25;
+    Enter();
+    auto* helicopter = Scenes::FindFirst<Hellicorp>();
+    ASSERT_NE(helicopter, nullptr);
+    const Vec3 at = helicopter->Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", at.x, at.y + 0.1f, at.z - 1));
+    EXPECT_FALSE(Game::Player().Object().IsActive());
+    Game::Player().Die(PopupType::Revive);
+    Do("until WinUi.Close 10");
+    EXPECT_FALSE(Game::Ui().reviveUi->isTrigger);
+    EXPECT_EQ(Time::Scale(), 0);
+    // The map starts again, which is the prison's second start: the rating prompt asks.
+    Do("tap WinUi.Close\nuntil RatingPanel.Hide 4\ntap RatingPanel.Hide\nwait 0.5");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+    EXPECT_EQ(Progress().checkPoint, 0);
+    EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(0)), 0.5f);
+    EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+    Do("stick 0 1\nwait 0.5\nstick 0 0");
+    EXPECT_GT(PlayerPosition().z, CheckpointAt(0).z + 0.5f);
+}
+
+TEST_F(Ironward, TheBossBarShowsBothSidesWhileTheYardsRobotFights) {
+    Running();
+    Progress().checkPoint = 15;
+    Enter();
+    const Zone6& zone = *Scenes::FindFirst<Zone6>();
+    ASSERT_EQ(zone.ID, 15);
+    const BossFight& fight = *Scenes::FindFirst<BossFight>();
+    UIHPBoss& bar = *Game::Ui().buttonController->UihpBoss;
+    EXPECT_FALSE(bar.Object().IsActiveSelf());
+    const Vec3 ring = zone.Sensor->Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z));
+    EXPECT_TRUE(bar.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(bar.slideLeft->fillAmount, 1);
+    EXPECT_FLOAT_EQ(bar.slideRight->fillAmount, 1);
+    fight.boss->TakeDamage(1);
+    Do("wait 0.3");
+    EXPECT_NEAR(bar.slideRight->fillAmount, 2.0f / 3, 0.01f);
+    fight.boss->TakeDamage(2);
+    EXPECT_FALSE(bar.Object().IsActiveSelf());
+
+    // A life started again at the bus fights it afresh, and the bar waits for the ring.
+    EventManager::Instance().Raise(ReplayEvent(zone.ID));
+    EXPECT_FALSE(fight.boss->IsDie());
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z - 3));
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z));
+    EXPECT_TRUE(bar.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(bar.slideRight->fillAmount, 1);
+    GoHome();
+    EXPECT_FALSE(bar.Object().IsActiveSelf());
+}
+
+TEST_F(Ironward, ThePrisonsRatingPromptAsksOnTheSecondStartOnly) {
+    Enter();
+    GoHome();
+    // From the card by hand: entering by script closes the prompts that come by themselves.
+    const auto startAndLook = [&] {
+        Do("tap HomeItem.OnSelect:Ironward\nwait 3");
+        const bool asked = Game::Ui().buttonController->ratingPanel->IsVisible();
+        if (asked) Do("tap RatingPanel.FiveStart\nwait 1");
+        EXPECT_FALSE(Game::Ui().buttonController->ratingPanel->IsVisible());
+        GoHome();
+        return asked;
+    };
+    EXPECT_TRUE(startAndLook());
+    EXPECT_FALSE(startAndLook());
+    EXPECT_EQ(Prefs::GetInt("rate"), 3);
+}
+
+TEST_F(Ironward, TheBazookaIsInTheHandsAndAStoredWeaponOrSkinOutOfRangeCountsAsNone) {
+    Running();
+    Progress().weapon = 9;
+    Enter();
+    Player& player = Game::Player();
+    EXPECT_EQ(player.WeaponType, WeaponType::None);
+    PlayerWeapons& weapons = *player.playerWeapons;
+    EXPECT_TRUE(std::ranges::none_of(weapons.allWeapon, [](const auto& model) { return model->IsActiveSelf(); }));
+    weapons.ChangeWeapon(WeaponType::BazookaFruit);
+    EXPECT_TRUE(weapons.weapon.at(std::size_t(WeaponType::BazookaFruit))->IsActive());
+
+    Prefs::SetInt("countSkin", 99);
+    Prefs::SetInt("type_0", 42);
+    ItemShopControllerNew& wardrobe =
+        *Game::Ui().buttonController->shopUiNew->Object().FindInChildren<ItemShopControllerNew>(Search::All);
+    wardrobe.LoadData();
+    EXPECT_EQ(wardrobe.countSkin, 0);
+    ItemShop& item = *Game::Ui().buttonController->shopUi->Object().FindInChildren<ItemShop>(Search::All);
+    item.itemType = ItemShop::ItemType::buy;
+    item.LoadItem();
+    EXPECT_EQ(item.itemType, ItemShop::ItemType::buy);
+}
+
 TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {
     Enter();
     Do("autoplay win 400");
     EXPECT_TRUE(Game::Ui().winUi->IsVisible());
     EXPECT_EQ(State()["gold"].As<int>(), 25 * CheckPoint::kGold);
+    // Flown off: a guard's blow that was on its way when the player climbed aboard misses.
+    EXPECT_FALSE(Game::Player().Object().IsActive());
+    EXPECT_FALSE(Game::Ui().reviveUi->isTrigger);
     GoHome();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Game::Player().Object().IsActive());

@@ -141,6 +141,10 @@ void Corridors(Prison& prison) {
     SceneObject& crate = prison.Trigger(Tag::Untagged, {-5, 0, z0 + 8}, {1.2f, 1.4f, 1.2f});
     AddModel(crate, "prison_crate");
     crate.Add<Box>();
+    // A searchlight's ring: whoever is caught in it is taken back to the cell, with no skipping.
+    prison.Trigger(Tag::Untagged, {5, 0, z0 + 6}, {2.4f, 2, 2.4f}, ZoneLook::Pad, Color::Hex(0xFFF3A8))
+        .Add<TrapCanNotSkip>();
+    prison.Dress("prison_searchlight", {6.3f, 0, z0 + 6});
     prison.Walk(-5, z0 + 8);
 
     SceneObject& plate = prison.Trigger(Tag::Untagged, {5, 0, z0 + 12}, {1.6f, 1, 1.6f});
