@@ -15,6 +15,7 @@
 #include "modes/ironward/PlayerWeapons.h"
 #include "modes/ironward/Props.h"
 #include "modes/ironward/Rooms.h"
+#include "modes/ironward/Sensors.h"
 #include "modes/ironward/Shops.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
@@ -187,6 +188,36 @@ TEST_F(Ironward, AMovingFloorLetsGoOfThePlayerWhenItGoes) {
     EXPECT_EQ(player.Object().Parent(), nullptr);
 }
 
+TEST_F(Ironward, TheCageDragsOnlyAsFarAsItsChainAndGoingHomeLeavesItInThePrison) {
+    Enter();
+    Ironcage& cage = *Scenes::FindFirst<Ironcage>();
+    const Vec3 home = cage.Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 1", home.x, home.z));
+    EXPECT_LT(cage.Position().y, 0.1f);
+    // Dragged towards the cell's wall by a player who walks on inside it, it stops at its chain.
+    for (int step = 1; step <= 8; ++step)
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.1", home.x, home.z + 0.4f * float(step)));
+    const float dragged = Distance(Vec3{cage.Position().x, 0, cage.Position().z}, Vec3{home.x, 0, home.z});
+    EXPECT_NEAR(dragged, Ironcage::kLeash, 0.05f);
+    EXPECT_EQ(Game::Player().Object().Parent(), nullptr);
+    GoHome();
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+    EXPECT_EQ(Scenes::FindFirst<Ironcage>(), nullptr);
+}
+
+TEST_F(Ironward, GoingHomeFromARidingPlatformKeepsThePlayer) {
+    Running();
+    Progress().checkPoint = 14;
+    Enter();
+    Gate& lift = *Scenes::FindFirst<GateMove>()->Object().FindInParents<Gate>();
+    const Vec3 deck = lift.Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.3", deck.x, deck.y + 0.3f, deck.z));
+    EXPECT_TRUE(Game::Player().Object().IsBelow(lift.Object()));
+    GoHome();
+    EXPECT_EQ(Game::Player().Object().Parent(), nullptr);
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+}
+
 TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBackToFight) {
     Running();
     Progress().checkPoint = 11;
@@ -255,6 +286,82 @@ TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) 
     Do("wait 0.1");
     EXPECT_FALSE(guard.CanChasePlayer());
 }
+
+/// From any checkpoint, with empty hands (a skip, or a restart after the hands were emptied), and after a
+/// death that followed taking what the way on needs, that thing is there again and the way can be finished.
+class FromEveryCheckpoint : public Ironward, public testing::WithParamInterface<int> {};
+
+struct Need {
+    int checkpoint;
+    const char* what;
+    /// Where the player takes it, and whether it is there to be taken.
+    std::function<Vec3()> where;
+    std::function<bool()> isThere;
+    /// Whether taking it makes it go until the death.
+    bool goes = true;
+};
+
+template <class T> T& Nearest(Vec3 to) {
+    T* best = nullptr;
+    for (T* each : Scenes::FindAll<T>(Search::All)) {
+        if (!best || Distance(each->Position(), to) < Distance(best->Position(), to)) best = each;
+    }
+    return *best;
+}
+
+std::vector<Need> Needs(CheckPointController& list) {
+    const auto at = [&list](int index) { return list.listCheckPoint.at(std::size_t(index))->Position(); };
+    return {
+        {1, "the spoon for the locker, and its key", [at] { return Nearest<Cabinet>(at(1)).Position(); },
+         [at] { return !Nearest<Cabinet>(at(1)).status; }},
+        {3, "the crate for the plate", [at] { return Nearest<Box>(at(3)).Position(); },
+         [at] { return Nearest<Box>(at(3)).Object().IsActiveSelf(); }},
+        {8, "the sewer's key", [at] { return Nearest<KeyDoor>(at(8)).Position(); },
+         [at] { return Nearest<KeyDoor>(at(8)).Object().IsActiveSelf(); }},
+        {10, "the key card, or the door it opened", [at] { return Nearest<PickKeyCard>(at(10)).Position(); },
+         [at] {
+             const Cellscript& lock = Nearest<Cellscript>(at(10));
+             return Nearest<PickKeyCard>(at(10)).Object().IsActiveSelf() || lock.doorBox->IsEnabled();
+         },
+         false},
+        {11, "the bazooka", [] { return Scenes::FindFirst<Kitchen>()->bazooKa->Position(); },
+         [] { return Scenes::FindFirst<Kitchen>()->bazooKa->IsActiveSelf(); }, false},
+        {15, "the yard's bazooka", [] { return Scenes::FindFirst<Zone6>()->bazookaReward->Position(); },
+         [] { return Scenes::FindFirst<Zone6>()->bazookaReward->IsActiveSelf(); }, false},
+        {24, "the spoon for the last wall, on its stand or in hand",
+         [at] { return Nearest<Weapon>(at(24)).Position(); },
+         [at] {
+             return Nearest<Weapon>(at(24)).Object().IsActiveSelf() || Game::Player().WeaponType == WeaponType::Spoon;
+         },
+         false},
+    };
+}
+
+TEST_P(FromEveryCheckpoint, WhatTheWayOnNeedsIsThereAgainAfterADeath) {
+    const int checkpoint = GetParam();
+    Running();
+    Progress().checkPoint = checkpoint;
+    Progress().weapon = int(WeaponType::None);
+    Enter();
+    Do("wait 0.5");
+    for (const Need& need : Needs(List())) {
+        if (need.checkpoint != checkpoint) continue;
+        SCOPED_TRACE(need.what);
+        ASSERT_TRUE(need.isThere());
+        if (checkpoint == 1) Game::Player().playerWeapons->ChangeWeapon(WeaponType::Spoon);
+        const Vec3 spot = need.where();
+        Do(fmt::format("teleport {} 0.1 {}\nwait 2", spot.x, spot.z));
+        if (need.goes) EXPECT_FALSE(need.isThere());
+        Game::Player().Die(PopupType::Revive);
+        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
+           "0.5");
+        EXPECT_TRUE(need.isThere());
+    }
+    Do("autoplay win 400");
+    EXPECT_TRUE(Game::Ui().winUi->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ironward, FromEveryCheckpoint, testing::Range(0, 26));
 
 TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {
     Enter();

@@ -93,6 +93,10 @@ void CellBlock(Prison& prison) {
     prison.Wait(1.4f);
     prison.Walk(0, 10);
     prison.Checkpoint(0, 11);
+    // A life that starts here, or a skip to here, finds a spoon for the locker on the shelf by the bunks.
+    prison.Dress("prison_bunk", {-5.6f, 0, 12.5f}, 0);
+    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {-2.6f, 0, 12.2f});
+    prison.Walk(-2.6f, 12.2f);
 
     // A locker holds the key to the block's door. A cage hangs over the way there, for whoever strays under it.
     prison.Guarded(prison.Here());
@@ -688,10 +692,10 @@ void Helipad(Prison& prison) {
     const float z0 = prison.z - 40;
     prison.CrossWall(z0, 3);
     prison.Checkpoint(0, z0 + 3);
-    // A new life here starts without a weapon: the spoon lies ready.
-    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {3.5f, 0, z0 + 6});
-    prison.Walk(3.5f, z0 + 6);
     prison.Checkpoint(0, z0 + 10);
+    // A new life here starts without a weapon: the spoon for the wall lies ready.
+    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {3.5f, 0, z0 + 11.5f});
+    prison.Walk(3.5f, z0 + 11.5f);
 
     // A guard keeps the pad. Breaking the last wall lets it chase.
     Bot& guard = prison.Guard({5, 0, z0 + 38}, {{-5.5f, 0, z0 + 38.5f}, {5.5f, 0, z0 + 38.5f}});
