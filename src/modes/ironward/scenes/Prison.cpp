@@ -324,11 +324,11 @@ void Vents(Prison& prison) {
         *click.btnGreen,
         {.kind = ShapeKind::Sphere, .position = {0, 1.1f, 0}, .size = Vec3{0.3f}, .color = Paint::Progress, .glow = 1});
     click.btnGreen->SetActive(false);
-    SceneObject& runner = off.AddChild("Runner", {-5.9f, 2.6f, 0});
+    SceneObject& runner = off.AddChild("Runner", {-5.9f, 1.4f, 0});
     AddShape(runner, {.kind = ShapeKind::Sphere, .size = Vec3{0.2f}, .color = Paint::Progress, .glow = 1}).castsShadow =
         false;
     click.dot = runner.Add<TweenAnimation>(
-        TweenAnimation::Settings{.to = {-5.9f, 2.6f, -4}, .seconds = 0.8f, .ease = Ease::Linear});
+        TweenAnimation::Settings{.to = {-5.9f, 1.4f, -4}, .seconds = 0.8f, .ease = Ease::Linear});
     prison.Walk(0, ledge + 6.5f, 3);
     prison.Block({0, 0, ledge + 9}, {4, 3, 2}, Color::Hex(0x8D99AE)).SetName("Step");
     Stairs(room, {.at = room.ToLocalPoint({0, 3, ledge + 8}), .size = {4, -3, 0}, .color = kVents.trim}, 1);
@@ -436,6 +436,10 @@ void Laundry(Prison& prison) {
     prison.Checkpoint(0, z0 + 20);
     // The pickaxe stays in the laundry.
     prison.Trigger(Tag::Untagged, {0, 0, z0 + 24}, {2 * Prison::kHalfWidth, 2, 1}).Add<TriggerSetNoneWeapon>();
+    // Dryers and the folding corner at the back, where the staff leave their cards.
+    for (const float z : {24.0f, 26.5f}) prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, {0.8f, 1, 0.7f}, 90);
+    prison.Dress("prison_basket", {6.0f, 0, z0 + 25.5f});
+    prison.Dress("prison_basket", {5.6f, 0, z0 + 19.5f}, 30);
     // The way on to the kitchen is the staff's: a card from the folding table opens it.
     KeyCardDoor(prison, {4.6f, 0, z0 + 22.4f}, {2.4f, 0, z0 + 26.6f}, z0 + 28, kLaundry.trim);
     prison.Walk(0, prison.z - 1);
@@ -587,6 +591,18 @@ void Yard(Prison& prison) {
     prison.Walk(0, prison.z - 1);
 }
 
+/// A humming box of the roof's air, with its fan on top.
+void RoofUnit(Prison& prison, Vec3 at) {
+    SceneObject& unit = prison.Block(at, {1.6f, 1.1f, 1.3f}, Color::Hex(0xD7DCE4));
+    AddShape(unit, {.kind = ShapeKind::Cylinder,
+                    .position = {0, 1.13f, 0},
+                    .size = {0.95f, 0.06f, 0.95f},
+                    .color = Color::Hex(0x3D4660),
+                    .sides = 14});
+    AddShape(unit, {.position = {0, 1.17f, 0}, .size = {0.9f, 0.04f, 0.12f}, .color = Color::Hex(0x8C8378)});
+    AddShape(unit, {.position = {0, 0.55f, -0.66f}, .size = {1.2f, 0.6f, 0.02f}, .color = Color::Hex(0x9AA7BD)});
+}
+
 /// A skylight across the roof: whoever steps into it falls to the yard below. A plank bridges it, for a moment.
 void Skylight(Prison& prison, float z, float plankX) {
     const Color glass = Color::Hex(0x5C7CF5);
@@ -658,6 +674,27 @@ void Roof(Prison& prison) {
     for (const Vec3& at : {Vec3{-5.5f, 0, z0 + 12}, Vec3{5.5f, 0, z0 + 44}, Vec3{5.5f, 0, z0 + 57}}) {
         prison.Dress("prison_searchlight", at).Add<LightDistance>();
     }
+    for (const Vec3& at : {Vec3{-5.8f, 0, z0 + 4}, Vec3{5.8f, 0, z0 + 9}, Vec3{-5.8f, 0, z0 + 21},
+                           Vec3{5.8f, 0, z0 + 36}, Vec3{-5.8f, 0, z0 + 44}, Vec3{5.8f, 0, z0 + 49.5f}}) {
+        RoofUnit(prison, at);
+    }
+    // The water tank on its legs, seen from all over the roof.
+    SceneObject& tank = prison.Block({-5.4f, 0, z0 + 34.2f}, {0.2f, 0.2f, 0.2f}, Color::Hex(0x8C8378), false);
+    for (const Vec3& leg :
+         {Vec3{-0.6f, 1.2f, -0.6f}, Vec3{0.6f, 1.2f, -0.6f}, Vec3{-0.6f, 1.2f, 0.6f}, Vec3{0.6f, 1.2f, 0.6f}}) {
+        AddShape(tank, {.kind = ShapeKind::Cylinder,
+                        .position = leg,
+                        .size = {0.12f, 2.4f, 0.12f},
+                        .color = Color::Hex(0x8C8378)});
+    }
+    AddShape(tank, {.kind = ShapeKind::Cylinder,
+                    .position = {0, 3.3f, 0},
+                    .size = {1.9f, 1.8f, 1.9f},
+                    .color = Color::Hex(0x35A8FF)});
+    AddShape(
+        tank,
+        {.kind = ShapeKind::Cone, .position = {0, 4.5f, 0}, .size = {2.1f, 0.6f, 2.1f}, .color = Color::Hex(0xE5484D)});
+    tank.Add<BoxCollider>(Vec3{1.4f, 4.8f, 1.4f}, Vec3{0, 2.4f, 0});
 
     // Boosts on the roof's edges: springs, a shield, and a jet pack to try.
     PlayerTouch& springs = BoostPad(prison, {5.2f, 0, z0 + 31}, "prison_arrow", Palette::Gold);
@@ -718,6 +755,17 @@ void Helipad(Prison& prison) {
     AddShape(
         rope,
         {.kind = ShapeKind::Torus, .position = {-0.6f, 3.4f, 0}, .size = {0.5f, 0.08f, 0.5f}, .color = Palette::Grey});
+
+    RoofUnit(prison, {5.8f, 0, z0 + 24});
+    RoofUnit(prison, {-5.8f, 0, z0 + 34});
+    SceneObject& sock = prison.Block({5.6f, 0, z0 + 35}, {0.2f, 0.2f, 0.2f}, kWhite, false);
+    AddShape(sock,
+             {.kind = ShapeKind::Cylinder, .position = {0, 1.8f, 0}, .size = {0.1f, 3.6f, 0.1f}, .color = kWhite});
+    AddShape(sock, {.kind = ShapeKind::Cone,
+                    .position = {-0.6f, 3.4f, 0},
+                    .size = {0.45f, 1.2f, 0.45f},
+                    .color = Palette::Orange,
+                    .euler = {0, 0, 90}});
 
     SceneObject& pad = prison.Block({0, 0, z0 + 31}, {6, 0.08f, 6}, Paint::Reward, false);
     pad.SetName("Helipad");

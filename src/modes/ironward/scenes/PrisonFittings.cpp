@@ -172,7 +172,7 @@ Elevator& Lift(Prison& prison, Vec3 top, Vec3 size, float drop) {
     Solid(deck, {size.x, 0.2f, size.z}, {0, -0.2f, 0});
     // The shaft's frame, down to the floor below.
     for (const float x : {-size.x / 2, size.x / 2}) {
-        prison.Block(top + Vec3{x, -drop, size.z / 2}, {0.15f, drop + 2.4f, 0.15f}, Palette::Gold, false);
+        prison.Block(top + Vec3{x, -drop, size.z / 2}, {0.15f, drop + 1.2f, 0.15f}, Palette::Gold, false);
     }
     SceneObject& ride = deck.AddChild("Ride");
     ride.SetLayer(Layer::Ignore_Raycast);
