@@ -218,6 +218,54 @@ TEST_F(Ironward, GoingHomeFromARidingPlatformKeepsThePlayer) {
     EXPECT_TRUE(Game::Player().Object().IsActive());
 }
 
+TEST_F(Ironward, TheFittingsBesideTheWayWork) {
+    Running();
+    Progress().checkPoint = 6;
+    Enter();
+    // The vents' lift takes its rider down to the floor.
+    Elevator& lift = *Scenes::FindFirst<Elevator>();
+    SceneObject& deck = *lift.parentMove;
+    const float top = deck.Position().y;
+    Do(fmt::format("teleport {} {} {}\nwait 1.5", deck.Position().x, top + 0.2f, deck.Position().z));
+    EXPECT_TRUE(Game::Player().Object().IsBelow(deck));
+    EXPECT_TRUE(lift.objOn->IsActiveSelf());
+    Do("wait 1.5");
+    EXPECT_LT(deck.Position().y, top - 2);
+    EXPECT_LT(PlayerPosition().y, top - 1.5f);
+    GoHome();
+
+    Progress().checkPoint = 12;
+    Enter();
+    // The grill's coals fly along its lane, away from the spout.
+    const SpawnFireBall& spout = *Scenes::FindFirst<SpawnFireBall>();
+    Do("wait 4");
+    const std::vector<FireBall*> coals = Scenes::FindAll<FireBall>();
+    ASSERT_FALSE(coals.empty());
+    for (const FireBall* coal : coals) {
+        EXPECT_NEAR(coal->Position().x, spout.Position().x, 0.01f);
+        EXPECT_GT(coal->Position().z, spout.Position().z + 0.5f);
+    }
+    GoHome();
+
+    Progress().checkPoint = 15;
+    Enter();
+    // The alarm at the robot's ring brings the kennel guard running, who stays behind the fence.
+    Bot_MPolice& guard = *Scenes::FindFirst<Bot_MPolice>();
+    const Vec3 post = guard.Position();
+    const Vec3 ring = Scenes::FindFirst<Zone6>()->Sensor->Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 0.2\nteleport {} 0.1 {}\nwait 4", ring.x, ring.z, -2.5f, post.z));
+    EXPECT_GT(Distance(guard.Position(), post), 0.5f);
+    EXPECT_LT(guard.Position().x, -4.2f);
+    GoHome();
+
+    Progress().checkPoint = 24;
+    Enter();
+    // The rope over the parapet is a way out on foot.
+    const CheckPointWin& rope = *Scenes::FindFirst<CheckPointWin>();
+    Do(fmt::format("teleport {} 0.1 {}\nuntil WinUi.Close 4", rope.Position().x, rope.Position().z));
+    EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
+}
+
 TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBackToFight) {
     Running();
     Progress().checkPoint = 11;
@@ -351,7 +399,9 @@ TEST_P(FromEveryCheckpoint, WhatTheWayOnNeedsIsThereAgainAfterADeath) {
         if (checkpoint == 1) Game::Player().playerWeapons->ChangeWeapon(WeaponType::Spoon);
         const Vec3 spot = need.where();
         Do(fmt::format("teleport {} 0.1 {}\nwait 2", spot.x, spot.z));
-        if (need.goes) EXPECT_FALSE(need.isThere());
+        if (need.goes) {
+            EXPECT_FALSE(need.isThere());
+        }
         Game::Player().Die(PopupType::Revive);
         Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
            "0.5");

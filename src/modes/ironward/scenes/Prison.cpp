@@ -578,6 +578,31 @@ void Yard(Prison& prison) {
     prison.Walk(0, z0 + 38.2f);
     prison.Shoot(robot.Object(), 0, z0 + 35);
 
+    // The exercise corner: benches, a bar of weights and a hoop.
+    for (const float z : {z0 + 40.5f, z0 + 44.5f}) {
+        SceneObject& bench = prison.Block({-6.1f, 0, z}, {0.8f, 0.45f, 2.2f}, Paint::Wood);
+        AddShape(bench, {.position = {0.35f, 0.8f, 0}, .size = {0.1f, 0.5f, 2.2f}, .color = Paint::Wood});
+    }
+    SceneObject& weights = prison.Block({-5.9f, 0, z0 + 42.5f}, {0.1f, 0.1f, 0.1f}, Color::Hex(0x3D4660), false);
+    AddShape(weights, {.kind = ShapeKind::Cylinder,
+                       .position = {0, 0.35f, 0},
+                       .size = {0.06f, 1.6f, 0.06f},
+                       .color = Palette::Grey,
+                       .euler = {90, 0, 0}});
+    for (const float z : {-0.7f, 0.7f}) {
+        AddShape(weights, {.kind = ShapeKind::Cylinder,
+                           .position = {0, 0.35f, z},
+                           .size = {0.7f, 0.12f, 0.7f},
+                           .color = Color::Hex(0x3D4660),
+                           .euler = {90, 0, 0}});
+    }
+    SceneObject& hoop = prison.Block({6.4f, 0, z0 + 43}, {0.2f, 3.2f, 0.2f}, kWhite);
+    AddShape(hoop, {.position = {-0.2f, 3.3f, 0}, .size = {0.08f, 1.1f, 1.6f}, .color = kWhite});
+    AddShape(hoop, {.kind = ShapeKind::Torus,
+                    .position = {-0.6f, 3.0f, 0},
+                    .size = {0.6f, 0.06f, 0.6f},
+                    .color = Palette::Orange});
+
     // The gate out of the yard stays shut until the robot is down; an arrow then shows the way.
     prison.CrossWall(z0 + 48, 3);
     SceneObject& gate = prison.Block({0, 0, z0 + 48}, {3, kDoorHeight, 0.4f}, Color::Hex(0x3D4660));
