@@ -9,6 +9,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerBooster.h"
 #include "modes/ironward/Bots.h"
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
@@ -256,6 +257,20 @@ TEST_F(Ironward, TheFittingsBesideTheWayWork) {
     Do(fmt::format("teleport {} 0.1 {}\nwait 0.2\nteleport {} 0.1 {}\nwait 4", ring.x, ring.z, -2.5f, post.z));
     EXPECT_GT(Distance(guard.Position(), post), 0.5f);
     EXPECT_LT(guard.Position().x, -4.2f);
+    GoHome();
+
+    Progress().checkPoint = 21;
+    Enter();
+    // The roof's pads switch on the jet pack and the shield, as their buttons would.
+    for (const JackPackBoost* pad : Scenes::FindAll<JackPackBoost>()) {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad->Position().x, pad->Position().z));
+    }
+    for (const ShieldBoost* pad : Scenes::FindAll<ShieldBoost>()) {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad->Position().x, pad->Position().z));
+    }
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::shield));
+    EXPECT_THAT(Controls(), testing::Contains("btnJetPack.Hold"));
     GoHome();
 
     Progress().checkPoint = 24;

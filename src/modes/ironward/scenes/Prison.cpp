@@ -9,9 +9,10 @@
 #include "game/data/SceneIndex.h"
 #include "game/data/Tags.h"
 #include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerBooster.h"
 #include "game/scenery/FallCatcher.h"
+#include "game/ui/BtnBooster.h"
 #include "modes/ironward/Bots.h"
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
@@ -22,6 +23,7 @@
 #include "modes/ironward/Sensors.h"
 #include "modes/ironward/scenes/PrisonFittings.h"
 #include "modes/ironward/scenes/PrisonKit.h"
+#include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 
 namespace Lockbreak_reskin {
@@ -616,6 +618,13 @@ void Yard(Prison& prison) {
     prison.Walk(0, prison.z - 1);
 }
 
+/// Switches on the HUD's booster of that kind, as its button would, without an ad.
+void RunBooster(BoosterType type, float seconds) {
+    for (const Ref<BtnBooster>& button : Game::Ui().buttonController->btnBoosters) {
+        if (button && button->BoosterType == type && !button->use) button->UseBoosterForTime(seconds);
+    }
+}
+
 /// A humming box of the roof's air, with its fan on top.
 void RoofUnit(Prison& prison, Vec3 at) {
     SceneObject& unit = prison.Block(at, {1.6f, 1.1f, 1.3f}, Color::Hex(0xD7DCE4));
@@ -730,7 +739,7 @@ void Roof(Prison& prison) {
     guard.timeDestroy = 10;
     shield.touched.Connect(guard, [&guard] {
         guard.CreateShield();
-        Game::Player().playerBooster->UseBooster(BoosterType::shield, guard.timeDestroy);
+        RunBooster(BoosterType::shield, guard.timeDestroy);
     });
     PlayerTouch& pack = BoostPad(prison, {-5.2f, 0, z0 + 50}, "prison_bazooka", Palette::Orange);
     auto& jetpack = pack.Object().Add<JackPackBoost>();
@@ -744,7 +753,7 @@ void Roof(Prison& prison) {
     jetpack.timeLoad = fuel;
     pack.touched.Connect(jetpack, [&jetpack, &flight] {
         jetpack.CreateJackPack();
-        Game::Player().playerBooster->UseBooster(BoosterType::jetpack, flight.timeToDestroy);
+        RunBooster(BoosterType::jetpack, flight.timeToDestroy);
     });
     prison.Walk(0, prison.z - 1);
 }
