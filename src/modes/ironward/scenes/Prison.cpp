@@ -2,6 +2,7 @@
 // kitchen with its chief, the yard with the bus, the roof and the helicopter.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
@@ -357,7 +358,13 @@ void Sewer(Prison& prison) {
     for (const float x : {-4.6f, 4.6f}) {
         SceneObject& water =
             prison.Trigger(Tag::TrapTele, {x, 0, z0 + 14}, {4.8f, 0.4f, 14}, ZoneLook::Pad, Color::Hex(0x6FBF73));
-        water.Add<AnimLava>().materialLava = water.FindAllInChildren<MeshRenderer>(Search::All).front();
+        // The sludge's surface creeps along the channel.
+        auto& sludge = water.Add<AnimLava>();
+        sludge.materialLava =
+            &AddShape(water, {.position = {0, 0.12f, 0}, .size = {4.7f, 0.02f, 13.9f}, .color = Color::Hex(0x6FBF73)},
+                      Material::Water());
+        sludge.materialLava->castsShadow = false;
+        sludge.moveOffset = 0.15f;
     }
     auto& loop = room.AddChild("Pushers").Add<LoopTrap>();
     for (const float z : {z0 + 10, z0 + 15, z0 + 20}) {

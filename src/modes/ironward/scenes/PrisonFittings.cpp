@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/tween/TweenAnimation.h"
@@ -250,7 +251,13 @@ Gate& DockLift(Prison& prison, Vec3 at, Vec3 knob, float rise) {
 }
 
 EnemaStair& RottenPlank(Prison& prison, float z, float x) {
-    prison.Trigger(Tag::GroundDie, {0, 0, z}, {2 * Prison::kHalfWidth, 0.25f, 1.4f}, ZoneLook::Pad, kSludge);
+    SceneObject& channel =
+        prison.Trigger(Tag::GroundDie, {0, 0, z}, {2 * Prison::kHalfWidth, 0.25f, 1.4f}, ZoneLook::Pad, kSludge);
+    auto& flow = channel.Add<AnimLava>();
+    flow.materialLava = &AddShape(
+        channel, {.position = {0, 0.1f, 0}, .size = {2 * Prison::kHalfWidth - 0.1f, 0.02f, 1.3f}, .color = kSludge},
+        Material::Water());
+    flow.materialLava->castsShadow = false;
     SceneObject& plank = prison.Block({x, 0, z}, {1.8f, kPlankHeight, 2.4f}, Color::Hex(0x8B6B4A));
     // A step up, like a stair's.
     plank.SetName("RottenPlank").SetLayer(Layer::Stair);
