@@ -235,6 +235,21 @@ TEST_F(Ironward, TheFittingsBesideTheWayWork) {
     EXPECT_LT(PlayerPosition().y, top - 1.5f);
     GoHome();
 
+    Progress().checkPoint = 10;
+    Enter();
+    // Played up to the kitchen, the card from the table lit the reader, went off the HUD, and opened the door.
+    const Cellscript& lock = *Scenes::FindFirst<Cellscript>();
+    const Door& cardDoor = *lock.doorBox->Object().Find<Door>();
+    const ButtonMap1& reader = *lock.boxkeycard->Object().Find<ButtonMap1>();
+    const float doorZ = cardDoor.Position().z;
+    EXPECT_FALSE(lock.doorBox->IsEnabled());
+    ErrorOf("autoplay win 6");
+    EXPECT_GT(PlayerPosition().z, doorZ + 1);
+    EXPECT_TRUE(reader.blue->IsActiveSelf());
+    EXPECT_FALSE(Game::Ui().buttonController->iconKeyCard->IsActiveSelf());
+    EXPECT_NEAR(cardDoor.Object().LocalEuler().y, 90, 1);
+    GoHome();
+
     Progress().checkPoint = 12;
     Enter();
     // The grill's coals fly along its lane, away from the spout.
