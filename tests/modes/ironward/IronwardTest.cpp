@@ -10,6 +10,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerBooster.h"
 #include "modes/ironward/Bots.h"
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
@@ -190,6 +191,113 @@ TEST_F(Ironward, AMovingFloorLetsGoOfThePlayerWhenItGoes) {
     player.Object().SetParent(&floor);
     floor.SetActive(false);
     EXPECT_EQ(player.Object().Parent(), nullptr);
+}
+
+TEST_F(Ironward, TheCageDragsOnlyAsFarAsItsChainAndGoingHomeLeavesItInThePrison) {
+    Enter();
+    Ironcage& cage = *Scenes::FindFirst<Ironcage>();
+    const Vec3 home = cage.Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 1", home.x, home.z));
+    EXPECT_LT(cage.Position().y, 0.1f);
+    // Dragged towards the cell's wall by a player who walks on inside it, it stops at its chain.
+    for (int step = 1; step <= 8; ++step)
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.1", home.x, home.z + 0.4f * float(step)));
+    const float dragged = Distance(Vec3{cage.Position().x, 0, cage.Position().z}, Vec3{home.x, 0, home.z});
+    EXPECT_NEAR(dragged, Ironcage::kLeash, 0.05f);
+    EXPECT_EQ(Game::Player().Object().Parent(), nullptr);
+    GoHome();
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+    EXPECT_EQ(Scenes::FindFirst<Ironcage>(), nullptr);
+}
+
+TEST_F(Ironward, GoingHomeFromARidingPlatformKeepsThePlayer) {
+    Running();
+    Progress().checkPoint = 14;
+    Enter();
+    Gate& lift = *Scenes::FindFirst<GateMove>()->Object().FindInParents<Gate>();
+    const Vec3 deck = lift.Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.3", deck.x, deck.y + 0.3f, deck.z));
+    EXPECT_TRUE(Game::Player().Object().IsBelow(lift.Object()));
+    GoHome();
+    EXPECT_EQ(Game::Player().Object().Parent(), nullptr);
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+}
+
+TEST_F(Ironward, TheFittingsBesideTheWayWork) {
+    Running();
+    Progress().checkPoint = 6;
+    Enter();
+    // The vents' lift takes its rider down to the floor.
+    Elevator& lift = *Scenes::FindFirst<Elevator>();
+    SceneObject& deck = *lift.parentMove;
+    const float top = deck.Position().y;
+    Do(fmt::format("teleport {} {} {}\nwait 1.5", deck.Position().x, top + 0.2f, deck.Position().z));
+    EXPECT_TRUE(Game::Player().Object().IsBelow(deck));
+    EXPECT_TRUE(lift.objOn->IsActiveSelf());
+    Do("wait 1.5");
+    EXPECT_LT(deck.Position().y, top - 2);
+    EXPECT_LT(PlayerPosition().y, top - 1.5f);
+    GoHome();
+
+    Progress().checkPoint = 10;
+    Enter();
+    // Played up to the kitchen, the card from the table lit the reader, went off the HUD, and opened the door.
+    const Cellscript& lock = *Scenes::FindFirst<Cellscript>();
+    const Door& cardDoor = *lock.doorBox->Object().Find<Door>();
+    const ButtonMap1& reader = *lock.boxkeycard->Object().Find<ButtonMap1>();
+    const float doorZ = cardDoor.Position().z;
+    EXPECT_FALSE(lock.doorBox->IsEnabled());
+    ErrorOf("autoplay win 6");
+    EXPECT_GT(PlayerPosition().z, doorZ + 1);
+    EXPECT_TRUE(reader.blue->IsActiveSelf());
+    EXPECT_FALSE(Game::Ui().buttonController->iconKeyCard->IsActiveSelf());
+    EXPECT_NEAR(cardDoor.Object().LocalEuler().y, 90, 1);
+    GoHome();
+
+    Progress().checkPoint = 12;
+    Enter();
+    // The grill's coals fly along its lane, away from the spout.
+    const SpawnFireBall& spout = *Scenes::FindFirst<SpawnFireBall>();
+    Do("wait 4");
+    const std::vector<FireBall*> coals = Scenes::FindAll<FireBall>();
+    ASSERT_FALSE(coals.empty());
+    for (const FireBall* coal : coals) {
+        EXPECT_NEAR(coal->Position().x, spout.Position().x, 0.01f);
+        EXPECT_GT(coal->Position().z, spout.Position().z + 0.5f);
+    }
+    GoHome();
+
+    Progress().checkPoint = 15;
+    Enter();
+    // The alarm at the robot's ring brings the kennel guard running, who stays behind the fence.
+    Bot_MPolice& guard = *Scenes::FindFirst<Bot_MPolice>();
+    const Vec3 post = guard.Position();
+    const Vec3 ring = Scenes::FindFirst<Zone6>()->Sensor->Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 0.2\nteleport {} 0.1 {}\nwait 4", ring.x, ring.z, -2.5f, post.z));
+    EXPECT_GT(Distance(guard.Position(), post), 0.5f);
+    EXPECT_LT(guard.Position().x, -4.2f);
+    GoHome();
+
+    Progress().checkPoint = 21;
+    Enter();
+    // The roof's pads switch on the jet pack and the shield, as their buttons would.
+    for (const JackPackBoost* pad : Scenes::FindAll<JackPackBoost>()) {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad->Position().x, pad->Position().z));
+    }
+    for (const ShieldBoost* pad : Scenes::FindAll<ShieldBoost>()) {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad->Position().x, pad->Position().z));
+    }
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::shield));
+    EXPECT_THAT(Controls(), testing::Contains("btnJetPack.Hold"));
+    GoHome();
+
+    Progress().checkPoint = 24;
+    Enter();
+    // The rope over the parapet is a way out on foot.
+    const CheckPointWin& rope = *Scenes::FindFirst<CheckPointWin>();
+    Do(fmt::format("teleport {} 0.1 {}\nuntil WinUi.Close 4", rope.Position().x, rope.Position().z));
+    EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
 }
 
 TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBackToFight) {
@@ -419,6 +527,84 @@ TEST_F(Ironward, TheBazookaIsInTheHandsAndAStoredWeaponOrSkinOutOfRangeCountsAsN
     item.LoadItem();
     EXPECT_EQ(item.itemType, ItemShop::ItemType::buy);
 }
+
+/// From any checkpoint, with empty hands (a skip, or a restart after the hands were emptied), and after a
+/// death that followed taking what the way on needs, that thing is there again and the way can be finished.
+class FromEveryCheckpoint : public Ironward, public testing::WithParamInterface<int> {};
+
+struct Need {
+    int checkpoint;
+    const char* what;
+    /// Where the player takes it, and whether it is there to be taken.
+    std::function<Vec3()> where;
+    std::function<bool()> isThere;
+    /// Whether taking it makes it go until the death.
+    bool goes = true;
+};
+
+template <class T> T& Nearest(Vec3 to) {
+    T* best = nullptr;
+    for (T* each : Scenes::FindAll<T>(Search::All)) {
+        if (!best || Distance(each->Position(), to) < Distance(best->Position(), to)) best = each;
+    }
+    return *best;
+}
+
+std::vector<Need> Needs(CheckPointController& list) {
+    const auto at = [&list](int index) { return list.listCheckPoint.at(std::size_t(index))->Position(); };
+    return {
+        {1, "the spoon for the locker, and its key", [at] { return Nearest<Cabinet>(at(1)).Position(); },
+         [at] { return !Nearest<Cabinet>(at(1)).status; }},
+        {3, "the crate for the plate", [at] { return Nearest<Box>(at(3)).Position(); },
+         [at] { return Nearest<Box>(at(3)).Object().IsActiveSelf(); }},
+        {8, "the sewer's key", [at] { return Nearest<KeyDoor>(at(8)).Position(); },
+         [at] { return Nearest<KeyDoor>(at(8)).Object().IsActiveSelf(); }},
+        {10, "the key card, or the door it opened", [at] { return Nearest<PickKeyCard>(at(10)).Position(); },
+         [at] {
+             const Cellscript& lock = Nearest<Cellscript>(at(10));
+             return Nearest<PickKeyCard>(at(10)).Object().IsActiveSelf() || lock.doorBox->IsEnabled();
+         },
+         false},
+        {11, "the bazooka", [] { return Scenes::FindFirst<Kitchen>()->bazooKa->Position(); },
+         [] { return Scenes::FindFirst<Kitchen>()->bazooKa->IsActiveSelf(); }, false},
+        {15, "the yard's bazooka", [] { return Scenes::FindFirst<Zone6>()->bazookaReward->Position(); },
+         [] { return Scenes::FindFirst<Zone6>()->bazookaReward->IsActiveSelf(); }, false},
+        {24, "the spoon for the last wall, on its stand or in hand",
+         [at] { return Nearest<Weapon>(at(24)).Position(); },
+         [at] {
+             return Nearest<Weapon>(at(24)).Object().IsActiveSelf() || Game::Player().WeaponType == WeaponType::Spoon;
+         },
+         false},
+    };
+}
+
+TEST_P(FromEveryCheckpoint, WhatTheWayOnNeedsIsThereAgainAfterADeath) {
+    const int checkpoint = GetParam();
+    Running();
+    Progress().checkPoint = checkpoint;
+    Progress().weapon = int(WeaponType::None);
+    Enter();
+    Do("wait 0.5");
+    for (const Need& need : Needs(List())) {
+        if (need.checkpoint != checkpoint) continue;
+        SCOPED_TRACE(need.what);
+        ASSERT_TRUE(need.isThere());
+        if (checkpoint == 1) Game::Player().playerWeapons->ChangeWeapon(WeaponType::Spoon);
+        const Vec3 spot = need.where();
+        Do(fmt::format("teleport {} 0.1 {}\nwait 2", spot.x, spot.z));
+        if (need.goes) {
+            EXPECT_FALSE(need.isThere());
+        }
+        Game::Player().Die(PopupType::Revive);
+        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
+           "0.5");
+        EXPECT_TRUE(need.isThere());
+    }
+    Do("autoplay win 400");
+    EXPECT_TRUE(Game::Ui().winUi->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ironward, FromEveryCheckpoint, testing::Range(0, 26));
 
 TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {
     Enter();

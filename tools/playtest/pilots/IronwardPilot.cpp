@@ -120,6 +120,22 @@ class IronwardPilot final : public Pilot {
             steer.WaitFor([&player] { return player.Object().IsActive(); }, "the ride to end", 30);
             return true;
         }
+        case EscapeStep::Kind::WaitLow: {
+            std::vector<float> last(step.watched.size(), std::numeric_limits<float>::infinity());
+            steer.WaitFor(
+                [&step, &last] {
+                    bool low = true;
+                    for (std::size_t i = 0; i < step.watched.size(); ++i) {
+                        if (!step.watched[i]) continue;
+                        const float y = step.watched[i]->Position().y;
+                        low = low && y < step.point.y && y < last[i];
+                        last[i] = y;
+                    }
+                    return low;
+                },
+                "the beam to sink", 20);
+            return true;
+        }
         case EscapeStep::Kind::WaitClear:
             steer.WaitFor(
                 [&step] {
