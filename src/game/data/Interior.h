@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/EnumNames.h"
+
 /// The kinds of furniture. The value is the piece's place in Pool::listItem; the name is what is stored.
 // clang-format off
 enum class Interior : std::uint8_t {
@@ -18,3 +20,7 @@ enum class Interior : std::uint8_t {
     kitchen_1, kitchen_2, kitchen_3,
 };
 // clang-format on
+
+/// The last kind. A new kind goes after it, and takes its place here.
+inline constexpr Interior kLastInterior = Interior::kitchen_3;
+template <> inline constexpr int kEnumLimit<Interior> = int(kLastInterior) + 1;

@@ -37,7 +37,7 @@ std::optional<Vec3> ParseVector(std::string_view text) {
 
 Interior ParseKind(std::string_view text) {
     const std::optional<int> number = ParseNumber<int>(text);
-    if (number && *number > 0 && *number <= int(Interior::kitchen_3)) return Interior(*number);
+    if (number && *number > 0 && *number <= int(kLastInterior)) return Interior(*number);
     return ParseEnum<Interior>(text).value_or(Interior::none);
 }
 

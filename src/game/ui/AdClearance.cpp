@@ -60,6 +60,8 @@ bool AdClearance::IsDrawn(const Part& part) {
 
 void AdClearance::KeepWith(SceneObject& companion) { parts.push_back(RestOf(companion)); }
 
+void AdClearance::Include(SceneObject& overhang) { overhangs.emplace_back(overhang.Get<Rect>()); }
+
 void AdClearance::OnCreate() { parts.insert(parts.begin(), RestOf(Object())); }
 
 void AdClearance::OnLateUpdate() {
@@ -73,9 +75,12 @@ void AdClearance::OnLateUpdate() {
     if (drawn.empty() || drawn.front() != &parts.front()) return;
 
     Box2 all = drawn.front()->rect->PixelBounds();
-    for (const Part* part : drawn) {
-        const Box2 bounds = part->rect->PixelBounds();
+    const auto take = [&all](const Box2& bounds) {
         all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
+    };
+    for (const Part* part : drawn) take(part->rect->PixelBounds());
+    for (const Ref<Rect>& overhang : overhangs) {
+        if (overhang && overhang->Object().IsActive()) take(overhang->PixelBounds());
     }
     const float gap = kGap * Canvas::PixelsPerUnit();
     Placement placement;

@@ -13,6 +13,9 @@ class AdClearance final : public Component {
 public:
     /// Moves `companion`, which stands beside the popup, along with it whenever it is shown.
     void KeepWith(SceneObject& companion);
+    /// A child that stands out of the popup, such as its title ribbon: it moves with the popup, and must
+    /// clear the ad as well.
+    void Include(SceneObject& overhang);
 
 private:
     struct Part {
@@ -30,4 +33,5 @@ private:
 
     /// The popup first.
     std::vector<Part> parts;
+    std::vector<Ref<Rect>> overhangs;
 };

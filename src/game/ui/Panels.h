@@ -11,6 +11,8 @@ enum : int {
     Controls = 10,
     Hud = 20,
     Home = 30,
+    /// Over the HUDs and under every popup: word of what comes next while play goes on.
+    PlayNotices = 40,
     /// A vote or a roulette.
     Screen = 50,
     Popup = 100,

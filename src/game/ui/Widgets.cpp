@@ -96,9 +96,12 @@ PopupParts AddPopup(UiParent parent, std::string title, Vec2 size, Color color) 
     sheet.outlineColor = Palette::Ink;
     sheet.lip = 10;
     sheet.takesTouches = true;
-    sheet.Object().Add<AdClearance>();
+    auto& clearance = sheet.Object().Add<AdClearance>();
     const Vec2 ribbonSize{std::min(size.x - 210, 480.0f), 88};
-    return {sheet.Object(), AddRibbon(sheet, At(Anchor::Top, {}, ribbonSize), std::move(title), color)};
+    Text& label = AddRibbon(sheet, At(Anchor::Top, {}, ribbonSize), std::move(title), color);
+    // The label lies in the band, which lies in the ribbon.
+    clearance.Include(*label.Object().Parent()->Parent());
+    return {sheet.Object(), label};
 }
 
 Text& AddLabel(UiParent parent, const Spot& spot, std::string text, const TextStyle& style, Vec2 alignment) {

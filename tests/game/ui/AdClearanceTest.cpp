@@ -1,7 +1,9 @@
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/WinPanel.h"
 #include "game/leaderboard/LeaderBoardPanel.h"
+#include "game/ui/Panels.h"
 #include "services/Services.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsService.h"
@@ -60,6 +62,28 @@ TEST_F(AdClearanceTest, NoAdCoversAControlOfTheEndPanels) {
             Do("wait 1");
         }
     }
+}
+
+// A tall popup whose sheet clears a banner along the top, but whose title ribbon, standing out above it,
+// would not.
+TEST_F(AdClearanceTest, APopupsTitleClearsABannerAlongTheTop) {
+    Running();
+    Do("until HomePanel.OnSetting 40");
+    AdManager& ads = *AdManager::Instance;
+    ads.adsConfig.shouldShowBanner = true;
+    ads.UpdatePositionBanner(ScreenAnchor::TopCenter);
+    ads.LoadAd(AdsType::Banner);
+    ads.Show(AdsType::Banner);
+    SceneObject& layer = AddCanvasLayer(Game::Ui().Object(), "TallPopup", PanelOrder::Popup);
+    const PopupParts popup = AddPopup(layer, "TALL", {900, 560});
+    Do("wait 1");
+
+    const std::optional<Box2> banner = Services::Ads().InlineBounds(AdsType::Banner);
+    ASSERT_TRUE(banner);
+    const Box2 ribbon = popup.title.Object().Parent()->Parent()->Get<Rect>().PixelBounds();
+    const Box2 sheet = popup.body.Get<Rect>().PixelBounds();
+    EXPECT_FALSE(Overlaps(ribbon, *banner));
+    EXPECT_GE(sheet.min.y, 0);
 }
 
 } // namespace

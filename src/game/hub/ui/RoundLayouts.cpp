@@ -85,10 +85,11 @@ void BuildRevivePanel(UIManager& ui) {
               {"RevivePanel.ReviveButton", panel, &RevivePanel::ReviveButton});
 }
 
-// Play goes on behind it, so it takes no touches. It hangs below the bars that the modes put along the top
-// and above the world's middle, where none of them has a control.
+// Play goes on behind it, so it takes no touches, and a popup that opens meanwhile covers it. It hangs
+// below the bars that the modes put along the top and above the world's middle, where none of them has
+// a control.
 void BuildAdsBreakPanel(UIManager& ui) {
-    auto& panel = AddHudPanel<AdsBreakPanel>(ui, "AdsBreakPanel", PanelOrder::Notices);
+    auto& panel = AddHudPanel<AdsBreakPanel>(ui, "AdsBreakPanel", PanelOrder::PlayNotices);
     ui.AdsBreakPanel = panel;
     Image& card = AddCard(AddSafeArea(panel), At(Anchor::Top, {0, -250}, {300, 112}), Palette::Paper);
     AddIcon(card, At(Anchor::Left, {46, 0}, {60, 60}), "television", Palette::Purple);

@@ -19,8 +19,9 @@ const Vec2 kActionCentre{-400, -300};
 const Vec2 kActionSize{320, 92};
 const Vec2 kTabsCentre{232, 214};
 const Vec2 kTabSize{88, 88};
-const Vec2 kListCentre{232, -92};
-const Vec2 kListSize{776, 492};
+// It ends above the banner's strip along the bottom.
+const Vec2 kListCentre{232, -72};
+const Vec2 kListSize{776, 452};
 
 struct TabLook {
     AccessoryType type;

@@ -77,7 +77,7 @@ std::string FurnitureName(Interior type) {
 
 void FillCraftHavenTemplates(Pool& pool) {
     pool.listItem.clear();
-    for (int i = 0; i <= int(Interior::kitchen_3); ++i) {
+    for (int i = 0; i <= int(kLastInterior); ++i) {
         const auto type = Interior(i);
         pool.listItem.emplace_back(fmt::format("Item_{}", EnumName(type)),
                                    [type](SceneObject& object) { BuildFurniture(object, type); });

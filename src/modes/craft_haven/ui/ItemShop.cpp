@@ -284,7 +284,7 @@ void ItemShopController::SetinfoEditor(const CellMaker& makeCell) {
     for (SceneObject* child : std::vector(transParent->Children())) child->DestroyNow();
     itemShop.clear();
     // "none" marks an empty slot, and is not sold.
-    const int kinds = int(Interior::kitchen_3);
+    const int kinds = int(kLastInterior);
     const auto& rows = rawDataItemData->rawDataItems;
     Log::Info("Number of Interior enum members: {0}", kinds);
     Log::Info("Number of raw data items: {0}", rows.size());
