@@ -64,5 +64,18 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter HideAndSeek");
                  game.Run("wait 33");
              }},
+        // The home screen after a visit to every mode: its peak memory is the whole game's.
+        {.name = "tour",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("ads none");
+                 for (const char* mode : {"Skyvault", "LavaMode", "Ironward", "CraftHaven", "ToiletWar", "ColorRun",
+                                          "HideAndSeek", "BikeMaster"}) {
+                     game.Run(fmt::format("enter {}", mode));
+                     game.Run("wait 3");
+                     game.Run("home");
+                 }
+                 game.Run("wait 1");
+             }},
     };
 }

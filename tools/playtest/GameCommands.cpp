@@ -62,11 +62,17 @@ bool IsSettingsButton(std::string_view id) {
 /// A home button if there is one; else settings, then home, closing first whatever covers the settings button.
 void GoHome(Steering& steer) {
     for (int step = 0; step < kMostHomeSteps && !AtHome(); ++step) {
-        // The settings' home button, or one of an end panel's that goes straight home.
+        // The settings' home button, or one of an end panel's that goes straight home. A HUD's home button
+        // (the hider's) may open the settings instead, whose own home button is then the next step.
         if (const auto home = FindControl([](std::string_view id) { return id.ends_with(".OnHome"); })) {
+            const bool opensSettings = *home != "SettingPanel.OnHome";
             steer.Tap(*home);
-            steer.WaitFor([] { return Game::Type() == GameType::None && !Scenes::IsBusy(); }, "the mode did not end",
-                          kTripSeconds);
+            steer.WaitFor(
+                [opensSettings] {
+                    return (Game::Type() == GameType::None && !Scenes::IsBusy()) ||
+                           (opensSettings && Ui::FindTappable("SettingPanel.OnHome").has_value());
+                },
+                "the mode did not end", kTripSeconds);
         } else if (const auto settings = FindControl(IsSettingsButton); settings && Game::Type() != GameType::None) {
             steer.Tap(*settings);
         } else if (const auto closer = FindControl(IsCloser)) {

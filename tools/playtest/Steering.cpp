@@ -22,7 +22,7 @@
 namespace {
 
 /// The popups that come by themselves, and how each is closed, in that order of preference.
-constexpr std::string_view kInterruptions[] = {"AdCard.Close", "RatingPanel.btRate:false"};
+constexpr std::string_view kInterruptions[] = {"AdCard.Close", "RatingPanel.btRate:false", "RatingPanel.Hide"};
 constexpr int kFramesBetweenLooks = 6;
 /// A walker that has come no nearer in this long is stuck.
 constexpr float kStuckSeconds = 1.5f;

@@ -112,8 +112,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (HasLayer(layer)) layers[layer].weight = Clamp01(weight);
 }
 
-float Animator::GetLayerWeight(int layer) const { return HasLayer(layer) ? layers[layer].weight : 0; }
-
 std::string_view Animator::CurrentState(int layer) const {
     if (!HasLayer(layer)) return {};
     return layers[layer].rules->states[layers[layer].playing.back().state].name;

@@ -38,7 +38,6 @@ public:
 
     /// Clamped to 0..1. The pose follows in a moment; a layer at 0 sends no events.
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) const;
 
     /// The state that the layer is in, or is blending into.
     std::string_view CurrentState(int layer = 0) const;

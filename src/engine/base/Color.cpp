@@ -1,10 +1,6 @@
 #include "engine/base/Color.h"
 
-#include <fmt/core.h>
-
 #include <charconv>
-
-#include "engine/base/Math.h"
 
 std::optional<Color> Color::Parse(std::string_view text) {
     if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;
@@ -12,9 +8,4 @@ std::optional<Color> Color::Parse(std::string_view text) {
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
     return text.size() == 7 ? Hex(value) : Hex(value >> 8, float(value & 255) / 255);
-}
-
-std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-    return fmt::format("#{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }

@@ -15,8 +15,6 @@ struct Color {
     }
     /// From "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
-    /// As "#RRGGBB".
-    std::string ToHex() const;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// The same hue, `amount` (0..1) of the way to black.

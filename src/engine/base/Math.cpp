@@ -17,15 +17,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothSeconds, float deltaSeconds) {
-    const float stiffness = 2 / std::max(smoothSeconds, kTiny);
-    const float decay = std::exp(-stiffness * deltaSeconds);
-    const Vec3 offset = from - to;
-    const Vec3 drift = (velocity + offset * stiffness) * deltaSeconds;
-    velocity = (velocity - drift * stiffness) * decay;
-    return to + (offset + drift) * decay;
-}
-
 Vec3 Normalized(Vec3 v) {
     const float length = Length(v);
     return length > kTiny ? v / length : Vec3{};

@@ -38,8 +38,6 @@ float InverseLerp(float from, float to, float value);
 /// Steps towards the target by at most `maxStep`, and never past it.
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-/// A critically damped spring that arrives in about `smoothSeconds`; the caller keeps `velocity`.
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothSeconds, float deltaSeconds);
 
 inline float Length(Vec2 v) { return glm::length(v); }
 inline float Length(Vec3 v) { return glm::length(v); }

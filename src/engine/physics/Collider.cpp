@@ -37,12 +37,6 @@ Rigidbody* Collider::Body() const {
 
 Bounds Collider::WorldBounds() const { return Proxy::VolumeOf(*this).WorldBounds(); }
 
-Vec3 Collider::ClosestPoint(Vec3 point) const {
-    const physics::Volume probe(Geometry::Round(0), point);
-    const physics::Gap gap = Measure(probe, Proxy::VolumeOf(*this), physics::Depth::Skip);
-    return gap.distance > 0 ? gap.point : point;
-}
-
 void Collider::AppendTriangles(std::vector<Vec3>& corners) const { Proxy::VolumeOf(*this).AppendTriangles(corners); }
 
 void Collider::Reshape() {

@@ -37,8 +37,6 @@ public:
 
     // These work on a collider that is switched off or not yet awake, too.
     Bounds WorldBounds() const;
-    /// The nearest point of the volume; a point inside it is its own nearest.
-    Vec3 ClosestPoint(Vec3 point) const;
     /// Adds the surface in world space, three corners a triangle, with cross(b - a, c - a) pointing outwards.
     void AppendTriangles(std::vector<Vec3>& corners) const;
 

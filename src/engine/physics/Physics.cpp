@@ -41,10 +41,6 @@ std::vector<Collider*> Overlap(const Volume& probe, const QueryFilter& filter) {
 Vec3 Physics::Gravity() { return Simulation::Get().gravity; }
 void Physics::SetGravity(Vec3 gravity) { Simulation::Get().gravity = gravity; }
 
-bool Physics::LayersCollide(int first, int second) {
-    return (Simulation::Get().ignoredLayers.at(first) & MaskOf(second)) == 0;
-}
-
 void Physics::SetLayersCollide(int first, int second, bool collide) {
     auto& ignored = Simulation::Get().ignoredLayers;
     LayerMask &ofFirst = ignored.at(first), &ofSecond = ignored.at(second);

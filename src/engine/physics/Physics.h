@@ -36,8 +36,7 @@ inline const Vec3 kEarthGravity{0, -9.81f, 0};
 Vec3 Gravity();
 void SetGravity(Vec3 gravity);
 
-/// Whether colliders on two layers block and report each other; at first all do. Queries do not care.
-bool LayersCollide(int first, int second);
+/// Whether colliders on two layers are to block and report each other; at first all do. Queries do not care.
 void SetLayersCollide(int first, int second, bool collide);
 
 /// The first collider along a ray, but for those that it starts inside. The direction may have any length.

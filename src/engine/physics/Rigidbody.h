@@ -64,10 +64,6 @@ public:
     Vec3 VelocityAt(Vec3 point) const;
     Vec3 WorldCenterOfMass() const;
 
-    /// Like any change of the object's pose, these keep the velocity, and are drawn smoothly if made in a step.
-    void MovePosition(Vec3 position) { Object().SetPosition(position); }
-    void MoveRotation(Quat rotation) { Object().SetRotation(rotation); }
-
     /// Ahead of its colliders, and of every rule's physics step.
     int ExecutionOrder() const override { return -9001; }
 

@@ -126,18 +126,6 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 void SceneObject::MoveToScene(Scene& target) { Relocate(nullptr, &target, Keep::World); }
 void SceneObject::KeepAcrossScenes() { MoveToScene(World::Get().Lasting()); }
 
-int SceneObject::SiblingIndex() const {
-    const std::vector<SceneObject*>& siblings = parent ? parent->children : GetScene().roots;
-    return int(std::ranges::find(siblings, this) - siblings.begin());
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-    if (ending) return;
-    std::vector<SceneObject*>& siblings = parent ? parent->children : scene->roots;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
-}
-
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.object = this;

@@ -43,7 +43,6 @@ public:
 
     const std::string& Name() const { return name; }
     SceneObject& SetName(std::string value);
-    const std::string& GetTag() const { return tag; }
     bool HasTag(std::string_view value) const { return tag == value; }
     SceneObject& SetTag(std::string_view value);
     int GetLayer() const { return layer; }
@@ -70,9 +69,6 @@ public:
     bool IsBelow(const SceneObject& ancestor) const;
     /// Without a parent the object joins the active scene.
     void SetParent(SceneObject* newParent, Keep keep = Keep::World);
-    int SiblingIndex() const;
-    /// An index beyond the last makes it the last.
-    void SetSiblingIndex(int index);
     Scene& GetScene() const;
     /// Makes the object a root of that scene, to be unloaded with it.
     void MoveToScene(Scene& target);

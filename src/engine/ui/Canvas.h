@@ -24,6 +24,9 @@ public:
     bool takesTouches = true;
     /// In the world: turns to the camera, whatever the object's rotation.
     bool facesCamera = true;
+    /// In the world: the most units of the screen's interface that its Rect's height may cover, however
+    /// near the camera comes; 0 for no limit. Nearer than that, it shrinks as it approaches.
+    float tallestOnScreen = 0;
 
 private:
     void OnCreate() override;

@@ -25,11 +25,17 @@ void DrawInWorld(const View& view) {
     Painter& painter = Local<Painter>();
     for (Canvas* canvas : canvases) {
         const SceneObject& object = canvas->Object();
-        const Vec3 scale = glm::abs(object.WorldScale());
-        const float pixelsPerUnit = scale.y * view.pixels.y / (2 * view.HalfSizeAt(depthOf(canvas)).y);
-        if (canvas->GetRect().Size().y * pixelsPerUnit < kLeastHeight) continue;
-        const Mat4 placement =
-            canvas->facesCamera ? Compose(object.Position(), view.rotation, scale) : object.WorldMatrix();
+        Vec3 scale = glm::abs(object.WorldScale());
+        float pixelsPerUnit = scale.y * view.pixels.y / (2 * view.HalfSizeAt(depthOf(canvas)).y);
+        const float height = canvas->GetRect().Size().y * pixelsPerUnit;
+        if (height < kLeastHeight) continue;
+        // A shot may have more pixels than the screen, and the limit is in the screen's units.
+        const float tallest = canvas->tallestOnScreen * Canvas::PixelsPerUnit() * view.pixels.y / Screen::Size().y;
+        const float shrink = tallest > 0 && height > tallest ? tallest / height : 1;
+        scale *= shrink;
+        pixelsPerUnit *= shrink;
+        const Mat4 placement = canvas->facesCamera ? Compose(object.Position(), view.rotation, scale)
+                                                   : object.WorldMatrix() * Compose({}, Quat{}, Vec3{shrink});
         UiTree(std::span(&canvas, 1), UiTree::Purpose::Drawing).Paint(painter, placement, pixelsPerUnit);
     }
     painter.Flush(view.ViewProjection());

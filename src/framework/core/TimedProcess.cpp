@@ -18,14 +18,6 @@ void TimedProcess::OnTerminate() {
     TimeUpdated();
 }
 
-void FadeInProcess::TimeUpdated() {
-    if (graphic) graphic->color.a = CurrentValue();
-}
-
-void FadeOutProcess::TimeUpdated() {
-    if (graphic) graphic->color.a = CurrentValue();
-}
-
 void LinearInterpolateProcess::Update(float dt) {
     if (std::abs(Current - end) <= epsilon) return Terminate();
     const float next = Current + speed * dt;

@@ -45,36 +45,35 @@ protected:
     float difference;
 };
 
-/// Fades a graphic's alpha, by default from 1 to 0. `fromCurrentAlpha` starts where it is.
-class FadeInProcess : public InterpolateProcess {
+/// Fades a graphic's alpha. A fade given no start begins at `kDefaultStart`, and one given no end stops at
+/// the other end of 0..1; `fromCurrentAlpha` starts where the graphic is.
+template <int kDefaultStart> class GraphicFadeProcess : public InterpolateProcess {
 public:
-    FadeInProcess(float duration, Graphic& graphic, bool fromCurrentAlpha = false)
-        : FadeInProcess(duration, graphic, 0.0f, fromCurrentAlpha) {}
-    FadeInProcess(float duration, Graphic& graphic, float endAlpha, bool fromCurrentAlpha = false)
-        : FadeInProcess(duration, graphic, fromCurrentAlpha ? graphic.color.a : 1, endAlpha) {}
-    FadeInProcess(float duration, Graphic& graphic, float startAlpha, float endAlpha)
+    GraphicFadeProcess(float duration, Graphic& graphic, bool fromCurrentAlpha = false)
+        : GraphicFadeProcess(duration, graphic, float(1 - kDefaultStart), fromCurrentAlpha) {}
+    GraphicFadeProcess(float duration, Graphic& graphic, float endAlpha, bool fromCurrentAlpha = false)
+        : GraphicFadeProcess(duration, graphic, fromCurrentAlpha ? graphic.color.a : float(kDefaultStart), endAlpha) {}
+    GraphicFadeProcess(float duration, Graphic& graphic, float startAlpha, float endAlpha)
         : InterpolateProcess(duration, startAlpha, endAlpha), graphic(&graphic) {}
 
-    void TimeUpdated() override;
+    void TimeUpdated() override {
+        if (graphic) graphic->color.a = CurrentValue();
+    }
 
 private:
     Ref<Graphic> graphic;
 };
 
-/// Fades a graphic's alpha, by default from 0 to 1. `fromCurrentAlpha` starts where it is.
-class FadeOutProcess : public InterpolateProcess {
+/// Fades a graphic's alpha, by default from 1 to 0.
+class FadeInProcess : public GraphicFadeProcess<1> {
 public:
-    FadeOutProcess(float duration, Graphic& graphic, bool fromCurrentAlpha = false)
-        : FadeOutProcess(duration, graphic, 1.0f, fromCurrentAlpha) {}
-    FadeOutProcess(float duration, Graphic& graphic, float endAlpha, bool fromCurrentAlpha = false)
-        : FadeOutProcess(duration, graphic, fromCurrentAlpha ? graphic.color.a : 0, endAlpha) {}
-    FadeOutProcess(float duration, Graphic& graphic, float startAlpha, float endAlpha)
-        : InterpolateProcess(duration, startAlpha, endAlpha), graphic(&graphic) {}
+    using GraphicFadeProcess::GraphicFadeProcess;
+};
 
-    void TimeUpdated() override;
-
-private:
-    Ref<Graphic> graphic;
+/// Fades a graphic's alpha, by default from 0 to 1.
+class FadeOutProcess : public GraphicFadeProcess<0> {
+public:
+    using GraphicFadeProcess::GraphicFadeProcess;
 };
 
 /// Moves a number at `speed` a second until it lies within `epsilon` of `end`, or would pass it.

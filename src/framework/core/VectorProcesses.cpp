@@ -4,28 +4,7 @@
 
 namespace Quoril::Core::Runtime {
 
-namespace {
-
-/// Steps a delay and then a duration; true once the duration has run out.
-bool StepDelayThenRun(float& t, float dt, bool& isDelaying, float delay, float duration) {
-    t += dt;
-    if (isDelaying) {
-        if (t >= delay) {
-            t = 0;
-            isDelaying = false;
-        }
-        return false;
-    }
-    return t >= duration;
-}
-
-} // namespace
-
-void SpriteFadeProcess::SetInfo(SpriteRenderer& renderer, float to, float length, float wait, Callback onCompleted) {
-    spriteRenderer = &renderer;
-    curColor = renderer.color;
-    fromAlpha = renderer.color.a;
-    toAlpha = to;
+void DelayedTimedProcess::SetTiming(float length, float wait, Callback onCompleted) {
     duration = length;
     delay = wait;
     isDelaying = wait > 0;
@@ -33,9 +12,30 @@ void SpriteFadeProcess::SetInfo(SpriteRenderer& renderer, float to, float length
     Attached.clear();
 }
 
-void SpriteFadeProcess::Update(float dt) {
-    if (StepDelayThenRun(t, dt, isDelaying, delay, duration)) return Terminate();
-    if (!isDelaying) TimeUpdated();
+void DelayedTimedProcess::Update(float dt) {
+    t += dt;
+    if (isDelaying) {
+        if (t < delay) return;
+        t = 0;
+        isDelaying = false;
+    } else if (t >= duration) {
+        return Terminate();
+    }
+    TimeUpdated();
+}
+
+void DelayedTimedProcess::OnTerminate() {
+    t = duration;
+    TimeUpdated();
+    if (onCompletedAction) onCompletedAction();
+}
+
+void SpriteFadeProcess::SetInfo(SpriteRenderer& renderer, float to, float length, float wait, Callback onCompleted) {
+    spriteRenderer = &renderer;
+    curColor = renderer.color;
+    fromAlpha = renderer.color.a;
+    toAlpha = to;
+    SetTiming(length, wait, std::move(onCompleted));
 }
 
 void SpriteFadeProcess::TimeUpdated() {
@@ -45,39 +45,18 @@ void SpriteFadeProcess::TimeUpdated() {
     spriteRenderer->color = curColor;
 }
 
-void SpriteFadeProcess::OnTerminate() {
-    t = duration;
-    TimeUpdated();
-    if (onCompletedAction) onCompletedAction();
-}
-
 void Vector3InterpolateProcess::SetInfo(Vec3 from, Vec3 to, float length, float wait, std::optional<Curve> curve,
                                         Callback onCompleted) {
     fromVector3 = from;
     toVector3 = to;
-    duration = length;
-    delay = wait;
-    isDelaying = wait > 0;
     easeCurve = std::move(curve);
-    onCompletedAction = std::move(onCompleted);
-    Attached.clear();
-}
-
-void Vector3InterpolateProcess::Update(float dt) {
-    if (StepDelayThenRun(t, dt, isDelaying, delay, duration)) return Terminate();
-    if (!isDelaying) TimeUpdated();
+    SetTiming(length, wait, std::move(onCompleted));
 }
 
 void Vector3InterpolateProcess::TimeUpdated() {
     float portion = duration > 0 ? t / duration : 1;
     if (easeCurve) portion = easeCurve->Evaluate(portion);
     curVector3 = fromVector3 + (toVector3 - fromVector3) * portion;
-}
-
-void Vector3InterpolateProcess::OnTerminate() {
-    t = duration;
-    TimeUpdated();
-    if (onCompletedAction) onCompletedAction();
 }
 
 void TransformInterpolateProcess::SetInfo(SceneObject& object, Vec3 fromPos, Vec3 toPos, float length, bool world,

@@ -13,55 +13,57 @@
 
 namespace Quoril::Core::Runtime {
 
-/// Fades a sprite from its alpha to another, after a delay.
-class SpriteFadeProcess : public Process, public IPoolable {
+/// Waits `delay` seconds, then runs `duration` seconds; its end applies the end value and then calls
+/// `onCompletedAction`. Each step of the run applies the value of the time reached through TimeUpdated.
+class DelayedTimedProcess : public Process, public IPoolable {
 public:
-    void SetInfo(SpriteRenderer& spriteRenderer, float toAlpha, float duration, float delay = 0,
-                 Callback onCompletedAction = {});
-
     void Update(float dt) override;
     void Pause(bool) override {}
     void OnBegin() override { t = 0; }
     void OnTerminate() override;
     void Reset() override { t = 0; }
-    virtual void TimeUpdated();
+    virtual void TimeUpdated() = 0;
 
-private:
-    Ref<SpriteRenderer> spriteRenderer;
-    float fromAlpha = 1;
-    float toAlpha = 1;
+protected:
+    /// Sets the timing of the next run, and forgets the processes attached to the last one.
+    void SetTiming(float duration, float delay, Callback onCompletedAction);
+
     float t = 0;
     float duration = 0;
     float delay = 0;
     bool isDelaying = false;
     Callback onCompletedAction;
+};
+
+/// Fades a sprite from its alpha to another, after a delay.
+class SpriteFadeProcess : public DelayedTimedProcess {
+public:
+    void SetInfo(SpriteRenderer& spriteRenderer, float toAlpha, float duration, float delay = 0,
+                 Callback onCompletedAction = {});
+
+    void TimeUpdated() override;
+
+private:
+    Ref<SpriteRenderer> spriteRenderer;
+    float fromAlpha = 1;
+    float toAlpha = 1;
     Color curColor{1, 1, 1, 1};
 };
 
 /// Eases a vector from one value to another, after a delay, through a curve if it has one.
-class Vector3InterpolateProcess : public Process, public IPoolable {
+class Vector3InterpolateProcess : public DelayedTimedProcess {
 public:
     void SetInfo(Vec3 from, Vec3 to, float duration, float delay = 0, std::optional<Curve> easeCurve = {},
                  Callback onCompletedAction = {});
 
-    void Update(float dt) override;
-    void Pause(bool) override {}
-    void OnBegin() override { t = 0; }
-    void OnTerminate() override;
-    void Reset() override { t = 0; }
     /// Works out the vector of the time reached; subclasses apply it.
-    virtual void TimeUpdated();
+    void TimeUpdated() override;
 
     Vec3 Value() const { return curVector3; }
 
 protected:
     Vec3 fromVector3{};
     Vec3 toVector3{};
-    float t = 0;
-    float duration = 0;
-    float delay = 0;
-    bool isDelaying = false;
-    Callback onCompletedAction;
     std::optional<Curve> easeCurve;
     Vec3 curVector3{};
 };
@@ -115,6 +117,7 @@ private:
 
 } // namespace Quoril::Core::Runtime
 
+using Quoril::Core::Runtime::DelayedTimedProcess;
 using Quoril::Core::Runtime::SpriteFadeProcess;
 using Quoril::Core::Runtime::TranformInterpolateProcess;
 using Quoril::Core::Runtime::TransformInterpolateProcess;

@@ -39,6 +39,10 @@ void SettingPanel::OnHome() {
     const GameController& state = *GameController::Instance;
     Log::Info("Index:{0}  Scene:{1}", state.indexScene, state.sceneString);
     Modes::Of(state.GameType).OnHome();
+    ReturnHome();
+}
+
+void SettingPanel::ReturnHome() {
     Time::SetScale(1);
 
     Player& player = Game::Player();

@@ -11,6 +11,9 @@ public:
     void SetInfo();
     void Close();
     void OnHome();
+    /// What every way home does once the mode itself is undone: the player, the camera and the
+    /// panels as the home screen expects them. For a mode whose scene is already gone.
+    void ReturnHome();
 };
 
 /// How a switch looks in one state. Either object may be left out.

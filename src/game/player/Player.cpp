@@ -67,7 +67,8 @@ void Player::Die() {
 }
 
 void Player::Die(PopupType popup) {
-    if (isDie) return;
+    // Gone from the scene (aboard a bus or a helicopter): a blow that was on its way misses.
+    if (isDie || !Object().IsActive()) return;
     Die();
     playerMove->useJoystick = false;
     const GameType mode = Game::Type();

@@ -8,34 +8,11 @@
 #include "game/data/Tags.h"
 
 Vec3 Ferry::PositionAt(float time) const {
-    const float t = std::fmod(time, RoundTrip());
-    const float there = restSeconds + seconds;
-    float share = 0;
-    if (t < restSeconds) {
-        share = 0;
-    } else if (t < there) {
-        share = (t - restSeconds) / seconds;
-    } else if (t < there + restSeconds) {
-        share = 1;
-    } else {
-        share = 1 - (t - there - restSeconds) / seconds;
-    }
-    return Lerp(from, to, Eased(Ease::InOutSine, share));
+    return Lerp(from, to, Eased(Ease::InOutSine, ToAndFro::ShareAt(time, seconds, restSeconds)));
 }
 
-int Ferry::RestingAt() const {
-    const float t = std::fmod(clock, RoundTrip());
-    if (t < restSeconds) return 0;
-    if (t >= restSeconds + seconds && t < 2 * restSeconds + seconds) return 1;
-    return -1;
-}
-
-float Ferry::RestLeft() const {
-    const float t = std::fmod(clock, RoundTrip());
-    if (RestingAt() == 0) return restSeconds - t;
-    if (RestingAt() == 1) return 2 * restSeconds + seconds - t;
-    return 0;
-}
+int Ferry::RestingAt() const { return ToAndFro::RestingAt(clock, seconds, restSeconds); }
+float Ferry::RestLeft() const { return ToAndFro::RestLeft(clock, seconds, restSeconds); }
 
 void Ferry::OnUpdate() {
     clock += Time::Delta();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/scenery/Pieces.h"
+#include "game/scenery/ToAndFro.h"
 
 /// Rests at `from`, glides to `to`, rests there, and glides back, for ever.
 class Ferry final : public Component {
@@ -22,7 +23,7 @@ public:
     int RestingAt() const;
     /// How long it will stay where it rests; 0 while it moves.
     float RestLeft() const;
-    float RoundTrip() const { return 2 * (seconds + restSeconds); }
+    float RoundTrip() const { return ToAndFro::RoundTrip(seconds, restSeconds); }
 
 private:
     void OnStart() override { Place(); }

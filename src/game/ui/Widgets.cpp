@@ -9,6 +9,8 @@ constexpr float kCardRadius = 20;
 /// How far an ad badge stands out above its parent.
 constexpr float kBadgeOverhang = 18;
 constexpr float kUnitsPerMetre = 100;
+/// Units of the screen that a name over a head may cover at most.
+constexpr float kNameTagTallest = 36;
 
 Image& AddImage(UiParent parent, const Spot& spot, std::string name, Color color, float radius) {
     Image& image = AddGroup(parent, spot, std::move(name)).Add<Image>();
@@ -200,8 +202,10 @@ SceneObject& AddWorldCanvas(SceneObject& owner, float height, Vec2 size) {
 }
 
 Text& AddNameTag(SceneObject& owner, float height, std::string name, Color color) {
-    return AddLabel(AddWorldCanvas(owner, height, {300, 40}), Stretched(), std::move(name),
-                    TextStyles::Label.Sized(30).Tinted(color));
+    SceneObject& canvas = AddWorldCanvas(owner, height, {300, 40});
+    // A crowd that runs past the camera must not fill the screen with names.
+    canvas.Get<Canvas>().tallestOnScreen = kNameTagTallest;
+    return AddLabel(canvas, Stretched(), std::move(name), TextStyles::Label.Sized(30).Tinted(color));
 }
 
 Image& AddHealthBar(SceneObject& owner, float height, Color color, float metresWide) {

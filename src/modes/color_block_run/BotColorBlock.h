@@ -1,6 +1,6 @@
 // The other racers of Color Block Run. Two components on one pooled object: BotColorBlock decides where to
-// go, by the HUD's clock and the variant's rule, and BotColorBlockAction moves and animates. Speeds are
-// metres a second and times seconds of game time.
+// go, by the HUD's clock and the variant's rule, and BotColorBlockAction (beside it) moves and animates.
+// Speeds are metres a second and times seconds of game time.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,9 @@
 #include "game/Forward.h"
 #include "game/data/GameEnums.h"
 #include "game/events/GameEvents.h"
+#include "modes/color_block_run/BotColorBlockAction.h"
 
 class Collider;
-namespace Lockbreak_reskin {
-class PlayerAnimator;
-}
 class Rigidbody;
 class Text;
 namespace ColorBlockRun {
@@ -26,44 +24,6 @@ class Block;
 
 /// The bot's look; also the index of its template in the pool.
 enum class PlayerType : std::uint8_t { Player1, Player2, Player3, Player4, Player5 };
-
-class BotColorBlockAction final : public Component {
-public:
-    enum class BotState : int { Idle, Moving, Jumping };
-
-    void Init();
-    /// Walks straight there, unless in a jump.
-    virtual void MoveTo(Vec3 destination);
-    void NormalMovement(Vec3 destination);
-    void SetState(BotState state);
-    void StopMovement();
-    void StopJumping();
-    void SetMove(bool on);
-    void SetJump(bool on);
-    void SetWin(bool on);
-    void SetAnim(std::string_view trigger);
-    void OnTargetReached();
-    /// Back to standing still, with no move, jump or pose left from an earlier game.
-    void ResetState();
-
-    Ref<BotColorBlock> bot;
-    Ref<Lockbreak_reskin::PlayerAnimator> animator;
-    Ref<Rigidbody> rb;
-    bool isOnDestination = false;
-    std::vector<std::function<void()>> onDestinationAction;
-    float jumpDistance = 4, jumpHeight = 4;
-    bool isJumping = false;
-    BotState currentState = BotState::Idle;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnPlayerDie(const PlayerDieEvent&) { StopMovement(); }
-    void Arrive();
-
-    Tween move, jumpEnd;
-};
 
 class BotColorBlock final : public Component {
 public:

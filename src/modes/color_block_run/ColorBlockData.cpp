@@ -5,7 +5,6 @@
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/render/Camera.h"
 #include "game/manager/GameManager.h"
 
 namespace {
@@ -123,16 +122,4 @@ const ColorBlockLevelInfo* GameManager::GetRandomLevel() {
 const ColorDropInfo* GameManager::GetRandomDropLevel() {
     if (!cacheColorDrop && ColorDropData) cacheColorDrop = ColorDropData->GetRandomLevel();
     return cacheColorDrop;
-}
-
-void RotateForwardCamera::OnCreate() {
-    if (Camera* camera = Camera::Main()) main = camera->Object();
-}
-
-void RotateForwardCamera::OnLateUpdate() {
-    if (!main) {
-        if (Camera* camera = Camera::Main()) main = camera->Object();
-        if (!main) return;
-    }
-    Object().SetRotation(main->Rotation());
 }

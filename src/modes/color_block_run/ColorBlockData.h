@@ -107,13 +107,3 @@ public:
     std::vector<RawLevelColorBlockRunData> ColorBlockRunDataList;
     std::vector<ColorBlockLevelInfo> ColorBlockLevelInfos;
 };
-
-/// Turns its object to face the way that the view does, as a name tag must.
-class RotateForwardCamera final : public Component {
-public:
-    Ref<SceneObject> main;
-
-private:
-    void OnCreate() override;
-    void OnLateUpdate() override;
-};

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,7 +10,6 @@
 #include "framework/core/Extensions.h"
 #include "framework/core/WaitUtils.h"
 #include "game/camera/FollowPlayer.h"
-#include "game/data/GameConfig.h"
 #include "game/data/TrackingNames.h"
 #include "game/hub/LoadingInGame.h"
 #include "game/hub/LosePanel.h"
@@ -33,8 +31,6 @@ using namespace ColorBlockRound;
 
 namespace {
 constexpr int kFirstSafeCode = 1, kLastSafeCode = 4;
-constexpr float kBotScale = 0.8f;
-constexpr float kBotLift = 2;
 constexpr float kFallDepth = 100, kFallSeconds = 0.1f;
 
 /// The x of lane 0, so that the track lies about the middle of the course.
@@ -132,14 +128,8 @@ Sequence ColorBlockRunMapControllerRefactor::IeSetInfo() {
 }
 
 Sequence ColorBlockRunMapControllerRefactor::IeSpawnBlock() {
-    const Vec3 start = posStartBlock->Position();
-    for (std::size_t q = 0; q < levelData->columList.size(); ++q) {
-        const std::vector<int>& lane = levelData->columList[q].colums;
-        for (std::size_t p = 0; p < lane.size(); ++p) {
-            SpawnBlock({start.x + xDelta * float(q), start.y, start.z + zDelta * float(p)}, lane[p]);
-            blockList.back()->Object().SetName(fmt::format("Block[{},{}]", q, p));
-        }
-    }
+    LayGrid(levelData->columList, posStartBlock->Position(), xDelta, zDelta, blockList,
+            [this](Vec3 position, int code) { SpawnBlock(position, code); });
     SetGroundEnd(blockList);
     co_await NextFrame;
 }
@@ -176,29 +166,14 @@ void ColorBlockRunMapControllerRefactor::SetGroundEnd(const std::vector<Ref<Bloc
 }
 
 void ColorBlockRunMapControllerRefactor::SpawnBot() {
-    const std::vector<std::string>& names = Game::Config().playerNames;
-    const std::vector<int> picks = GameController::GetListUnduplicated(levelData->TotalBot, int(names.size()));
-    for (int i = 0; i < int(picks.size()); ++i) {
-        BotColorBlock& bot = TakeBot(posPlayer->Position(), Object());
-        bots.emplace_back(bot);
-        bot.SetInfoColorBlockRun(names[std::size_t(picks[std::size_t(i)])], bot.playerType, i < levelData->TotalBotWin);
-        bot.Object().SetLocalScale(kBotScale).SetActive(false);
-    }
+    TakeBots(bots, levelData->TotalBot, levelData->TotalBotWin, posPlayer->Position(), Object(),
+             [](BotColorBlock& bot, const std::string& name, bool canWin) {
+                 bot.SetInfoColorBlockRun(name, bot.playerType, canWin);
+             });
     StartSequence(IeActiveBot());
 }
 
-Sequence ColorBlockRunMapControllerRefactor::IeActiveBot() {
-    if (bots.empty()) co_return;
-    co_await WaitUtils::Wait0p3Sec;
-    for (const Ref<BotColorBlock>& bot : std::vector(bots)) {
-        if (!bot) continue;
-        SceneObject& object = bot->Object();
-        object.SetPosition(object.Position() + Vec3{0, kBotLift, 0});
-        object.SetEuler({0, float(Random::Range(0, 360)), 0});
-        object.SetActive(true);
-        co_await WaitUtils::Wait0p12Sec;
-    }
-}
+Sequence ColorBlockRunMapControllerRefactor::IeActiveBot() { return BringInBots(bots); }
 
 void ColorBlockRunMapControllerRefactor::SetPositionPlayerAndBot() {
     std::vector<int> indices = GameController::GetListUnduplicated(int(bots.size()), int(pointSpawnBots.size()));
@@ -253,9 +228,7 @@ Sequence ColorBlockRunMapControllerRefactor::IeDropBlock() {
 }
 
 Sequence ColorBlockRunMapControllerRefactor::IeChangeBlock() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot && bot->botAction) bot->botAction->StopJumping();
-    }
+    StopBotsJumping(bots);
     co_await IeDropBlock();
     co_await WaitUtils::Wait1Sec;
     colorIndex = RandomColor();
@@ -335,14 +308,6 @@ void ColorBlockRunMapControllerRefactor::PassLevel() {
 void ColorBlockRunMapControllerRefactor::DestroyBot() { GiveBackBots(bots); }
 void ColorBlockRunMapControllerRefactor::DestroyBlock() { GiveBackTiles(blockList); }
 
-void ColorBlockRunMapControllerRefactor::ShowAllBotNames() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot) bot->ShowName();
-    }
-}
+void ColorBlockRunMapControllerRefactor::ShowAllBotNames() { ShowBotNames(bots, true); }
 
-void ColorBlockRunMapControllerRefactor::HideAllBotNames() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot) bot->HideName();
-    }
-}
+void ColorBlockRunMapControllerRefactor::HideAllBotNames() { ShowBotNames(bots, false); }

@@ -10,7 +10,6 @@
 #include "framework/core/Extensions.h"
 #include "framework/core/WaitUtils.h"
 #include "game/camera/FollowPlayer.h"
-#include "game/data/GameConfig.h"
 #include "game/data/Tags.h"
 #include "game/hub/LoadingInGame.h"
 #include "game/hub/WinPanel.h"
@@ -31,8 +30,6 @@ using namespace ColorBlockRound;
 namespace {
 constexpr int kNoTile = -1;
 constexpr int kFirstSafeCode = 2, kLastSafeCode = 4;
-constexpr float kBotScale = 0.8f;
-constexpr float kBotLift = 2;
 } // namespace
 
 void MapColorController::Init() { GameBase::Init(); }
@@ -97,14 +94,8 @@ Sequence MapColorController::IeSetInfo() {
 }
 
 Sequence MapColorController::IeSpawnBlock() {
-    const Vec3 start = posStartBlock->Position();
-    for (std::size_t q = 0; q < levelData->columList.size(); ++q) {
-        const std::vector<int>& column = levelData->columList[q].colums;
-        for (std::size_t p = 0; p < column.size(); ++p) {
-            SpawnBlock({start.x + xDelta * float(q), start.y, start.z + zDelta * float(p)}, column[p]);
-            if (column[p] != kNoTile) blockList.back()->Object().SetName(fmt::format("Block[{},{}]", q, p));
-        }
-    }
+    LayGrid(levelData->columList, posStartBlock->Position(), xDelta, zDelta, blockList,
+            [this](Vec3 position, int code) { SpawnBlock(position, code); });
     co_await NextFrame;
 }
 
@@ -146,30 +137,15 @@ void MapColorController::SetColorBlock(Block& block) {
 int MapColorController::GetRandomIndexColor() const { return RandomColorBut(colorIndex); }
 
 void MapColorController::SpawnBot() {
-    const std::vector<std::string>& names = Game::Config().playerNames;
-    const std::vector<int> picks = GameController::GetListUnduplicated(levelData->TotalBot, int(names.size()));
-    for (int i = 0; i < int(picks.size()); ++i) {
-        BotColorBlock& bot = TakeBot(posPlayer->Position(), Object());
-        bots.emplace_back(bot);
-        HideAllBotNames();
-        bot.SetInfo(names[std::size_t(picks[std::size_t(i)])], bot.playerType, i < levelData->TotalBotWin);
-        bot.Object().SetLocalScale(kBotScale).SetActive(false);
-    }
+    TakeBots(bots, levelData->TotalBot, levelData->TotalBotWin, posPlayer->Position(), Object(),
+             [this](BotColorBlock& bot, const std::string& name, bool canWin) {
+                 HideAllBotNames();
+                 bot.SetInfo(name, bot.playerType, canWin);
+             });
     StartSequence(IeActiveBot());
 }
 
-Sequence MapColorController::IeActiveBot() {
-    if (bots.empty()) co_return;
-    co_await WaitUtils::Wait0p3Sec;
-    for (const Ref<BotColorBlock>& bot : std::vector(bots)) {
-        if (!bot) continue;
-        SceneObject& object = bot->Object();
-        object.SetPosition(object.Position() + Vec3{0, kBotLift, 0});
-        object.SetEuler({0, float(Random::Range(0, 360)), 0});
-        object.SetActive(true);
-        co_await WaitUtils::Wait0p12Sec;
-    }
-}
+Sequence MapColorController::IeActiveBot() { return BringInBots(bots); }
 
 Sequence MapColorController::SetPositionPlayerAndBot() {
     co_await EndOfFrame;
@@ -208,9 +184,7 @@ Sequence MapColorController::IeDropBlock() {
 }
 
 Sequence MapColorController::IeChangeBlock() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot && bot->botAction) bot->botAction->StopJumping();
-    }
+    StopBotsJumping(bots);
     co_await IeDropBlock();
     co_await WaitUtils::Wait1Sec;
     colorIndex = RandomColor();
@@ -280,14 +254,6 @@ void MapColorController::DestroyBlock() {
     blockFixOlds.clear();
 }
 
-void MapColorController::ShowAllBotNames() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot) bot->ShowName();
-    }
-}
+void MapColorController::ShowAllBotNames() { ShowBotNames(bots, true); }
 
-void MapColorController::HideAllBotNames() {
-    for (const Ref<BotColorBlock>& bot : bots) {
-        if (bot) bot->HideName();
-    }
-}
+void MapColorController::HideAllBotNames() { ShowBotNames(bots, false); }

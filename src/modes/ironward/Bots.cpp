@@ -178,6 +178,7 @@ void Bot_Cheif::TakeDamage(float damage) {
     if (hpCur <= 0) return;
     hpCur -= damage;
     if (botHealth) botHealth->ChangeSlide(hpCur / HpMax);
+    onHealth(std::max(hpCur, 0.0f) / HpMax);
     if (hpCur <= 0) Dead();
 }
 
@@ -197,6 +198,7 @@ void Bot_Cheif::Dead() {
 void Bot_Cheif::Reset() {
     hpCur = HpMax;
     if (botHealth) botHealth->SetInfo();
+    onHealth(1);
     // It fights again: on its feet, and back on patrol.
     if (Behaviour) {
         Behaviour->StartCalculating();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Signal.h"
 #include "framework/core/FSM.h"
 #include "framework/core/TickableBehaviour.h"
 #include "game/Forward.h"
@@ -117,6 +118,8 @@ public:
     Ref<BotHealth> botHealth;
     float HpMax = 3;
     float hpCur = 3;
+    /// Told the share of health left, after each hit and each reset.
+    Signal<float> onHealth;
 
 private:
     void StartBot() override;

@@ -161,9 +161,11 @@ void MapController::OnDisable() {
     isActive = false;
 }
 
-void MapController::LoadMap(int checkPoint) {
+void MapController::LoadMap(int checkPoint) { LoadMaps(checkPoint, checkPoint); }
+
+void MapController::LoadMaps(int first, int last) {
     for (const MapInfo& info : zones) {
-        if (info.zone) info.zone->SetActive(info.start_point <= checkPoint && checkPoint < info.end_point);
+        if (info.zone) info.zone->SetActive(info.start_point <= last && first < info.end_point);
     }
 }
 
@@ -180,7 +182,7 @@ void CheckPointWin::OnTriggerEnter(Collider& other) {
 }
 
 void Hellicorp::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other) || isFlying) return;
+    if (!IsPlayer(other) || isFlying || Game::Player().isDie) return;
     isFlying = true;
     Game::Ui().buttonController->Close();
     if (camfollow) camfollow->SetActive(true);

@@ -74,6 +74,8 @@ struct MapInfo {
 class MapController final : public Component {
 public:
     void LoadMap(int checkPoint);
+    /// The zones of every checkpoint from `first` to `last`: the way back from the cell to the saved one.
+    void LoadMaps(int first, int last);
 
     std::vector<MapInfo> zones;
     bool isActive = false;

@@ -5,8 +5,11 @@
 #include "game/data/SceneIndex.h"
 #include "game/manager/Game.h"
 #include "game/manager/GameController.h"
+#include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "modes/ironward/PlayerWeapons.h"
+#include "modes/ironward/ui/ButtonController.h"
+#include "modes/ironward/ui/PrisonPopups.h"
 
 void IronwardController::SetConfigPlayer() {
     Player& player = *GameController::Instance->player;
@@ -17,6 +20,11 @@ void IronwardController::SetConfigPlayer() {
     Game::Config().playerConfigCollection.SetPlayerConfig(GameType::Ironward, player);
     GameController::Instance->indexScene = SceneIndex::Ironward;
     player.deathsAtCurrentCheckpoint = 0;
+}
+
+void IronwardController::OnStart() {
+    SetConfigPlayer();
+    Game::Ui().buttonController->ratingPanel->OnPrisonStart();
 }
 
 void IronwardController::OnAppQuit() { Game::Profile().IronwardProfile.Save(); }

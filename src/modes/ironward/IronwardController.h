@@ -23,7 +23,7 @@ public:
     Ref<Lockbreak_reskin::MapController> mapController;
 
 private:
-    void OnStart() override { SetConfigPlayer(); }
+    void OnStart() override;
     void OnAppQuit() override;
 };
 

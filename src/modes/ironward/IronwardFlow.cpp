@@ -10,6 +10,7 @@
 #include "game/player/Player.h"
 #include "modes/ironward/PlayerWeapons.h"
 #include "modes/ironward/PrisonManagers.h"
+#include "modes/ironward/Shops.h"
 #include "modes/ironward/scenes/PrisonKit.h"
 #include "modes/ironward/scenes/PrisonTemplates.h"
 #include "modes/ironward/ui/ButtonController.h"
@@ -21,15 +22,19 @@ namespace {
 
 namespace Prison = Lockbreak_reskin;
 
-/// Every popup closed, without the steps that their own buttons take.
+/// Every popup closed, without the steps that their own buttons take, so that each opens again next time.
 void CloseEveryPopup(::UIManager& ui) {
+    Prison::ButtonController& bar = *ui.buttonController;
     ui.checkPointUi->isTrigger = ui.reviveUi->isTrigger = ui.checkPointSkipUi->isTrigger = false;
     ui.loseUi->isTrigger = ui.winUi->isTrigger = false;
+    bar.wifiUi->isTrigger = bar.shopUi->isTrigger = bar.shopUiNew->isTrigger = false;
     for (BaseUI* panel : std::initializer_list<BaseUI*>{
              ui.checkPointUi.Get(), ui.reviveUi.Get(), ui.checkPointSkipUi.Get(), ui.canNotSkipPanel.Get(),
-             ui.loseUi.Get(), ui.winUi.Get(), ui.buttonController->settingSoundUi.Get()}) {
+             ui.loseUi.Get(), ui.winUi.Get(), bar.settingSoundUi.Get(), bar.wifiUi.Get(), bar.shopUi.Get(),
+             bar.shopUiNew.Get(), bar.ratingPanel.Get()}) {
         panel->Hide();
     }
+    bar.UihpBoss->Close();
 }
 
 constexpr float kLoseSeconds = 2;
@@ -58,7 +63,11 @@ class IronwardFlow final : public ModeFlow {
     void Load(::GameManager& manager) override {
         Prison::FillPrisonTemplates(*manager.Pool);
         Prison::RegisterPrison();
-        ::DebugOptions::Current().Bind(::DebugOptions::NextCheckPointIronward, &Prison::DebugOptions::NextCheckPoint);
+        ::DebugOptions& debug = ::DebugOptions::Current();
+        debug.Bind(::DebugOptions::NextCheckPointIronward, &Prison::DebugOptions::NextCheckPoint);
+        // The prison's own entries.
+        debug.Bind("NextCheckPoint", &Prison::DebugOptions::NextCheckPoint);
+        debug.Bind("BackCheckPoint", &Prison::DebugOptions::BackCheckPoint);
     }
     void BuildPanels(::UIManager& ui) override {
         Prison::BuildPrisonPanels(ui);

@@ -65,8 +65,12 @@ void PlayerWeapons::ChangeSkeleton() {
 
 void PlayerWeapons::ShowOnly(int index) {
     ReSetWeapon();
-    for (int i = 0; i < int(weapon.size()); ++i) {
-        if (weapon[std::size_t(i)]) weapon[std::size_t(i)]->SetActive(i == index);
+    for (const Ref<SceneObject>& model : weapon) {
+        if (model) model->SetActive(false);
+    }
+    // Two kinds may share one model, so it is shown after all are hidden.
+    if (index >= 0 && index < int(weapon.size()) && weapon[std::size_t(index)]) {
+        weapon[std::size_t(index)]->SetActive(true);
     }
 }
 

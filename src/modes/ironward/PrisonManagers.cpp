@@ -1,9 +1,11 @@
 #include "modes/ironward/PrisonManagers.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/Tags.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
@@ -103,6 +105,10 @@ void GenerateNavMesh::ActiveTarget(bool active) {
     for (const Ref<SceneObject>& target : _targets) {
         if (target) target->SetActive(active);
     }
+}
+
+void TrapCanNotSkip::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Tag::Player)) Game::Player().Die(PopupType::NoSkip);
 }
 
 void TestDebug::DebugLogTest() { Log::Info("Test Debug Log"); }

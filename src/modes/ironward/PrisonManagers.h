@@ -11,6 +11,7 @@
 #include "game/Forward.h"
 
 class Button;
+class Collider;
 class Image;
 class Slider;
 class Text;
@@ -170,8 +171,11 @@ class LightDistance final : public Component {};
 class CameraTouch final : public Component {};
 class OutlineControl final : public Component {};
 class RobotBoss final : public Component {};
-class TrapCanNotSkip final : public Component {};
 class BootsController final : public Component {};
+/// A part of the escape that cannot be skipped: whoever steps in is sent back to the cell, with no offer.
+class TrapCanNotSkip final : public Component {
+    void OnTriggerEnter(Collider& other) override;
+};
 /// Names that the prison spells once: tags, animation states and stored keys live in their own headers.
 struct Constants {};
 

@@ -243,8 +243,12 @@ void Ironcage::OnTriggerStay(Collider& other) {
     // It goes along with the player, but stays a part of its own scene.
     const Player* player = PlayerOf(other);
     if (!player) return;
-    const Vec3 at = Position(), to = player->Position();
-    Object().SetPosition({to.x, at.y, to.z});
+    const SceneObject* parent = Object().Parent();
+    const Vec3 at = Object().LocalPosition();
+    Vec3 to = parent ? parent->ToLocalPoint(player->Position()) : player->Position();
+    Vec3 pull{to.x - home.x, 0, to.z - home.z};
+    if (const float length = Length(pull); length > kLeash) pull *= kLeash / length;
+    Object().SetLocalPosition({home.x + pull.x, at.y, home.z + pull.z});
 }
 
 void ParentObject::OnTriggerStay(Collider& other) {

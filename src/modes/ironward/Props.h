@@ -187,15 +187,19 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// A cage that drops over the player and is carried along while the player stays in it. It never leaves
-/// its own scene.
+/// A cage that drops over the player and is dragged along while the player stays in it. It never leaves
+/// its own scene, nor goes further than its chain lets it: the player can walk out of it.
 class Ironcage final : public Component {
 public:
+    /// How far from where it hangs it can be dragged, in metres.
+    static constexpr float kLeash = 1.5f;
     Ref<TweenAnimation> tweenAnimation;
 
 private:
+    void OnCreate() override { home = Object().LocalPosition(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    Vec3 home;
 };
 
 /// Carries the player along with `posParent` while the player stands in it.

@@ -1,5 +1,7 @@
 #include "modes/ironward/Rooms.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -163,13 +165,24 @@ void Zone6::OnReplay(const ReplayEvent& e) {
 // The boss
 
 void BossFight::OnStart() {
-    if (trigger) {
-        trigger->action.Connect(*this, [this] {
-            if (!boss || boss->IsDie()) return;
-            // It sleeps out of sight until the fight begins.
-            boss->Object().SetActive(true);
+    auto& hitPoints = Object().Add<Damageable>();
+    health = hitPoints;
+    if (boss) {
+        hitPoints.HP = hitPoints.HPCur = int(std::ceil(boss->HpMax));
+        boss->onHealth.Connect(*this, [this](float share) {
+            health->HPCur = int(std::ceil(share * float(health->HP)));
+            health->acTakeDamage(share);
         });
     }
+    if (trigger) trigger->action.Connect(*this, [this] { Wake(); });
+}
+
+void BossFight::Wake() {
+    if (!boss || boss->IsDie()) return;
+    // It sleeps out of sight until the fight begins.
+    boss->Object().SetActive(true);
+    Player& player = Game::Player();
+    if (player.Damageable) Game::Ui().buttonController->UihpBoss->SetInfo(*player.Damageable, *health);
 }
 
 void BossFight::OnEnable() {

@@ -16,6 +16,7 @@ class Rigidbody;
 namespace Lockbreak_reskin {
 
 class Bot_Cheif;
+class Damageable;
 class Sensor;
 
 class DoorActionBot final : public Component {
@@ -106,12 +107,15 @@ private:
 
 namespace Lockbreak_reskin {
 
-/// The bus zone's boss: a robot that wakes when its trigger fires and is shot down with fruit.
+/// The bus zone's boss: a robot that wakes when its trigger fires and is shot down with fruit. While it
+/// fights, the HUD's boss bar sets the player's health against the robot's.
 class BossFight final : public Component {
 public:
     Ref<Bot_Cheif> boss;
     Ref<Zone6> zone;
     Ref<Lockbreak_reskin::Sensor> trigger;
+    /// The robot's hit points, as the boss bar reads them.
+    Ref<Damageable> health;
 
 private:
     void OnStart() override;
@@ -119,6 +123,7 @@ private:
     void OnDisable() override;
     void OnBotDie(const BotDieEvent& e);
     void OnReplay(const ReplayEvent& e);
+    void Wake();
 };
 
 } // namespace Lockbreak_reskin

@@ -55,6 +55,7 @@ void ItemShopControllerNew::LoadData() {
         Lockbreak_reskin::PaintPlayer(defaultTextureMaterial);
     }
     shown = countSkin;
+    for (int i = 0; i < int(listSkin.size()); ++i) listSkin[std::size_t(i)]->ActiveEffect(i == shown);
 }
 
 void ItemShopControllerNew::SetMaterial(Color texture) {

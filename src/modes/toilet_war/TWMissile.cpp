@@ -1,7 +1,6 @@
 #include "modes/toilet_war/TWMissile.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
 #include "game/data/Tags.h"
@@ -38,12 +37,4 @@ void TWMissile::OnTriggerEnter(Collider& other) {
     Game::PlaySfx(SoundName::SfxBoom);
     if (target && !target->IsDie()) target->GetDamageable().TakeDamage(kDamage, nullptr, false);
     Game::Pool().DestroyMissile(Object());
-}
-
-void FowrdCamera::OnStart() {
-    if (Camera* main = Camera::Main()) mainCamera = main->Object();
-}
-
-void FowrdCamera::OnLateUpdate() {
-    if (mainCamera) Object().SetRotation(mainCamera->Rotation());
 }

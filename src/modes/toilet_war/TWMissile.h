@@ -16,10 +16,3 @@ private:
     static constexpr int kDamage = 2;
     void OnUpdate() override;
 };
-
-/// Keeps its object facing the way the main camera looks.
-class FowrdCamera final : public Component {
-    void OnStart() override;
-    void OnLateUpdate() override;
-    Ref<SceneObject> mainCamera;
-};

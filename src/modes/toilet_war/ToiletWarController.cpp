@@ -38,6 +38,8 @@ constexpr int kAdsBreakGold = 10;
 constexpr int kWinGold = 200;
 constexpr float kSpawnRadius = 4;
 constexpr float kSpawnSpacing = 5;
+/// Of each round's bosses, these throw fire balls; the others fight up close.
+constexpr int kFireBallBosses = 2;
 
 ToiletWarPanel& Panel() { return *Game::Ui().ToiletWarPanel; }
 TWConfig& Config() { return *Game::Config().twConfig; }
@@ -119,29 +121,22 @@ void ToiletWarController::PlaceOnMesh(SceneObject& fighter, NavAgent* agent, Vec
 void ToiletWarController::SpawnMonster() {
     const int count = Random::Range(15, 17);
     SpawnMonsterFireBall();
-    for (int i = 0; i < count - 2; ++i) {
-        const Vec3 position = GetUniqueRandomPosition(RandomMonsterPos(), kSpawnRadius, kSpawnSpacing);
-        const ObjectTemplate* source = GetBossByTypeAttackRandom(ToiletAttackType::Attack);
-        if (!source) continue;
-        auto& boss = source->Instantiate(&Object()).Get<TwBossToiletController>();
-        boss.SetInfo();
-        PlaceOnMesh(boss.Object(), boss.agent.Get(), position);
-        boss.UpdateHp();
-        listBoss.emplace_back(boss.Object());
-    }
+    for (int i = 0; i < count - kFireBallBosses; ++i) SpawnBoss(ToiletAttackType::Attack);
 }
 
 void ToiletWarController::SpawnMonsterFireBall() {
-    for (int i = 0; i < 2; ++i) {
-        const Vec3 position = GetUniqueRandomPosition(RandomMonsterPos(), kSpawnRadius, kSpawnSpacing);
-        const ObjectTemplate* source = GetBossByTypeAttackRandom(ToiletAttackType::FireBall);
-        if (!source) continue;
-        auto& boss = source->Instantiate(&Object()).Get<TwBossToiletController>();
-        boss.SetInfo();
-        PlaceOnMesh(boss.Object(), boss.agent.Get(), position);
-        boss.UpdateHp();
-        listBoss.emplace_back(boss.Object());
-    }
+    for (int i = 0; i < kFireBallBosses; ++i) SpawnBoss(ToiletAttackType::FireBall);
+}
+
+void ToiletWarController::SpawnBoss(ToiletAttackType attackType) {
+    const Vec3 position = GetUniqueRandomPosition(RandomMonsterPos(), kSpawnRadius, kSpawnSpacing);
+    const ObjectTemplate* source = GetBossByTypeAttackRandom(attackType);
+    if (!source) return;
+    auto& boss = source->Instantiate(&Object()).Get<TwBossToiletController>();
+    boss.SetInfo();
+    PlaceOnMesh(boss.Object(), boss.agent.Get(), position);
+    boss.UpdateHp();
+    listBoss.emplace_back(boss.Object());
 }
 
 void ToiletWarController::SpawnBot() {
@@ -315,8 +310,7 @@ void ToiletWarController::Revive() {
     StartAllBotAndBoss();
     Panel().SetInfo();
     Panel().BtnBoosterShield->UseBoosterForTime(kReviveShieldSeconds);
-    StopCountDown();
-    CountDownRoutine = StartSequence(CountDown(true));
+    ReCountDown();
 }
 
 // Pause and resume

@@ -112,6 +112,8 @@ private:
     Sequence CountDown(bool isRevive);
     void SetAll(std::vector<Ref<SceneObject>>& fighters, AiState state);
     void PlaceOnMesh(SceneObject& fighter, NavAgent* agent, Vec3 position);
+    /// A boss that attacks so, at a free place about one of the map's points.
+    void SpawnBoss(ToiletAttackType attackType);
 
     std::string nameCurrentScene;
     /// The last boss died while the round waited; it is won as soon as play resumes.

@@ -85,19 +85,7 @@ struct TwCameraManActions {
 TwCameraManBehavior::TwCameraManBehavior(TwCameraManController& cameraMan)
     : FourStateBrain("TwCameraMan FSM", cameraMan), CameraManController(cameraMan) {}
 
-// Follow slots
-
-int CameramanPoints::GetIDMax() const {
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i] && !points[i]->cameraManAI) return int(i);
-    }
-    return 0;
-}
-
-void CameramanPoints::GetPointInfo() {
-    points.clear();
-    for (TWPoint* point : Object().FindAllInChildren<TWPoint>(Search::All)) points.emplace_back(point);
-}
+// Following the player
 
 void Player::SetAIFollow(TwCameraManController& cameraAi) {
     TWPoint& slot = cameramanPoints->GetPoint();

@@ -9,6 +9,7 @@
 #include "framework/core/TickableBehaviour.h"
 #include "game/player/Combat.h"
 #include "modes/toilet_war/AIBehaviour.h"
+#include "modes/toilet_war/CameramanPoints.h"
 #include "modes/toilet_war/TWEvents.h"
 #include "modes/toilet_war/TWTarget.h"
 
@@ -17,25 +18,6 @@ class NavAgent;
 class RadialProcess;
 class TWHealBarBoss;
 class TwCameraManController;
-
-/// Where a rescued camera-man walks beside the player. It sits on the player.
-class TWPoint final : public Component {
-public:
-    Ref<TwCameraManController> cameraManAI;
-};
-
-/// The player's follow slots.
-class CameramanPoints final : public Component {
-public:
-    /// The first free slot; 0 when all are taken.
-    int GetIDMax() const;
-    TWPoint& GetPoint() const { return *points.at(std::size_t(GetIDMax())); }
-    /// Finds the slots among the children.
-    void GetPointInfo();
-    void PlayerMove() {}
-
-    std::vector<Ref<TWPoint>> points;
-};
 
 class CameraManDamageable final : public Component, public TWIDamageable {
 public:

@@ -37,6 +37,9 @@ struct RemoteConfigData {
 
     /// Refuses a list that is not valid.
     static RemoteConfigData Read(const ContentNode& node);
+    /// The asset has no shared copy of its own: it is reached through RemoteConfigManager. Both give none.
+    static RemoteConfigData* Instance() { return nullptr; }
+    static RemoteConfigData* GetInstance() { return Instance(); }
     /// `message` names the first entry that is blank, does not parse or repeats a key.
     static bool IsValidRemoteConfigList(const std::vector<RemoteConfigEntry>& list, std::string& message);
 

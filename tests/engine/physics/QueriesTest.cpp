@@ -43,8 +43,6 @@ TEST_F(QueriesTest, EveryShapeAnswersAtItsScaledAndTurnedPlace) {
         EXPECT_FALSE(Physics::Raycast(top + kDown * 0.1f, kDown, 9));
         EXPECT_NEAR(Physics::SphereCast(top + shape.normal * 3.0f, 1, -shape.normal, 9).value().distance, 2, 2e-3f);
 
-        EXPECT_TRUE(Near(collider.ClosestPoint(top + shape.normal), top));
-        EXPECT_TRUE(Near(collider.ClosestPoint(top + kDown * 0.1f), top + kDown * 0.1f));
         EXPECT_TRUE(Physics::CheckSphere(top + shape.normal * 0.45f, 0.5f));
         EXPECT_FALSE(Physics::CheckSphere(top + shape.normal * 0.55f, 0.5f));
         EXPECT_TRUE(Physics::CheckBox(top + kDown * 0.5f, Vec3{0.1f}, {}));

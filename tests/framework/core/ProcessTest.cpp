@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/core/CountDownProcess.h"
 #include "framework/core/TimedProcess.h"
@@ -119,4 +120,28 @@ TEST_F(Processes, FadesStartAndEndWhereTheirFormSays) {
     EXPECT_EQ(endsOf([&] { return std::make_shared<FadeOutProcess>(1, image); }), Ends(0, 1));
     EXPECT_EQ(endsOf([&] { return std::make_shared<FadeOutProcess>(1, image, true); }), Ends(0.4f, 1));
     EXPECT_EQ(endsOf([&] { return std::make_shared<FadeOutProcess>(1, image, 0.5f); }), Ends(0, 0.5f));
+}
+
+TEST_F(Processes, DelayedFadesAndEasesHoldStillThenRunAndEndOnce) {
+    SpriteRenderer& sprite = SceneObject::Create("Sprite").Add<SpriteRenderer>();
+    sprite.color.a = 1;
+    int ends = 0;
+    auto fade = std::make_shared<SpriteFadeProcess>();
+    fade->SetInfo(sprite, 0, 1, 0.5f, [&] { ++ends; });
+    auto ease = std::make_shared<Vector3InterpolateProcess>();
+    ease->SetInfo(Vec3{0}, Vec3{10, 0, 0}, 1, 0.5f, {}, [&] { ++ends; });
+    manager.LaunchProcess(fade);
+    manager.LaunchProcess(ease);
+
+    Step(0.4f);
+    EXPECT_EQ(sprite.color.a, 1) << "still waiting";
+    EXPECT_EQ(ease->Value(), Vec3{0});
+    Step(0.6f);
+    EXPECT_NEAR(sprite.color.a, 0.5f, 0.05f);
+    EXPECT_NEAR(ease->Value().x, 5, 0.5f);
+    Step(0.6f);
+    EXPECT_EQ(sprite.color.a, 0);
+    EXPECT_EQ(ease->Value(), (Vec3{10, 0, 0}));
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(manager.Count(), 0);
 }

@@ -5,6 +5,7 @@
 #include "game/data/Tags.h"
 #include "game/scenery/FallCatcher.h"
 #include "game/scenery/Ferry.h"
+#include "game/scenery/ToAndFro.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -37,6 +38,21 @@ TEST_F(PiecesTest, AFerryRestsAtEachEndAndCarriesWhoeverStandsOnIt) {
     Run(1.5f);
     EXPECT_EQ(ferry.RestingAt(), -1);
     EXPECT_LT(ferry.Object().Position().z, 10);
+}
+
+TEST(ToAndFro, RestsGoesAndComesBackRoundAfterRound) {
+    struct Case {
+        float time, share;
+        int restingAt;
+        float restLeft;
+    };
+    // Two seconds across and one at each end: a round trip of six.
+    for (const Case& c : {Case{-1, 0, 0, 1}, Case{0.25f, 0, 0, 0.75f}, Case{2, 0.5f, -1, 0}, Case{3.5f, 1, 1, 0.5f},
+                          Case{5, 0.5f, -1, 0}, Case{6.5f, 0, 0, 0.5f}}) {
+        EXPECT_NEAR(ToAndFro::ShareAt(c.time, 2, 1), c.share, 1e-5f) << c.time;
+        EXPECT_EQ(ToAndFro::RestingAt(c.time, 2, 1), c.restingAt) << c.time;
+        EXPECT_NEAR(ToAndFro::RestLeft(c.time, 2, 1), c.restLeft, 1e-5f) << c.time;
+    }
 }
 
 TEST_F(PiecesTest, WhoeverFallsIsCaughtAndPutBackOnTheSpawnPointUnlessTheModeSaysOtherwise) {

@@ -308,6 +308,15 @@ TEST_F(HideAndSeek, GoingHomeFromTheResultOpensNoPanelAtHome) {
     EXPECT_FALSE(Game::Player().isCannotMove);
 }
 
+TEST_F(HideAndSeek, HomeFromEitherRolesHudGoesThroughTheSettingsInTheMiddleOfARound) {
+    for (const HASPlayerType role : {HASPlayerType::hidder, HASPlayerType::seeker}) {
+        Enter(role);
+        Do("wait 2\nhome");
+        EXPECT_EQ(State()["gameType"].As<std::string>(), "None") << EnumName(role);
+        EXPECT_THAT(State()["scenes"].AsList<std::string>(), testing::ElementsAre("Hub")) << EnumName(role);
+    }
+}
+
 TEST_F(HideAndSeek, QuittingStartsNoSceneLoad) {
     Enter(HASPlayerType::hidder);
     Do("wait 0.5");

@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Pool.h"
 #include "game/hub/LosePanel.h"
@@ -9,12 +10,15 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerBooster.h"
 #include "modes/ironward/Bots.h"
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
 #include "modes/ironward/PlayerWeapons.h"
+#include "modes/ironward/PrisonManagers.h"
 #include "modes/ironward/Props.h"
 #include "modes/ironward/Rooms.h"
+#include "modes/ironward/Sensors.h"
 #include "modes/ironward/Shops.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
@@ -58,6 +62,8 @@ TEST_F(Ironward, ACheckpointSavesAndPaysOnceAndTheZonesFollow) {
     Reach(1);
     EXPECT_EQ(Progress().checkPoint, 1);
     EXPECT_TRUE(Game::Player().isCannotMove);
+    // One of 25 steps from the cell to the helipad: 4% done, 96% to go.
+    EXPECT_THAT(Game::Ui().checkPointUi->txMessage->text, testing::ContainsRegex("(4|96)%"));
     CloseCheckpointPanel();
     Do("wait 2");
     EXPECT_EQ(State()["gold"].As<int>(), CheckPoint::kGold);
@@ -187,6 +193,113 @@ TEST_F(Ironward, AMovingFloorLetsGoOfThePlayerWhenItGoes) {
     EXPECT_EQ(player.Object().Parent(), nullptr);
 }
 
+TEST_F(Ironward, TheCageDragsOnlyAsFarAsItsChainAndGoingHomeLeavesItInThePrison) {
+    Enter();
+    Ironcage& cage = *Scenes::FindFirst<Ironcage>();
+    const Vec3 home = cage.Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 1", home.x, home.z));
+    EXPECT_LT(cage.Position().y, 0.1f);
+    // Dragged towards the cell's wall by a player who walks on inside it, it stops at its chain.
+    for (int step = 1; step <= 8; ++step)
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.1", home.x, home.z + 0.4f * float(step)));
+    const float dragged = Distance(Vec3{cage.Position().x, 0, cage.Position().z}, Vec3{home.x, 0, home.z});
+    EXPECT_NEAR(dragged, Ironcage::kLeash, 0.05f);
+    EXPECT_EQ(Game::Player().Object().Parent(), nullptr);
+    GoHome();
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+    EXPECT_EQ(Scenes::FindFirst<Ironcage>(), nullptr);
+}
+
+TEST_F(Ironward, GoingHomeFromARidingPlatformKeepsThePlayer) {
+    Running();
+    Progress().checkPoint = 14;
+    Enter();
+    Gate& lift = *Scenes::FindFirst<GateMove>()->Object().FindInParents<Gate>();
+    const Vec3 deck = lift.Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.3", deck.x, deck.y + 0.3f, deck.z));
+    EXPECT_TRUE(Game::Player().Object().IsBelow(lift.Object()));
+    GoHome();
+    EXPECT_EQ(Game::Player().Object().Parent(), nullptr);
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+}
+
+TEST_F(Ironward, TheFittingsBesideTheWayWork) {
+    Running();
+    Progress().checkPoint = 6;
+    Enter();
+    // The vents' lift takes its rider down to the floor.
+    Elevator& lift = *Scenes::FindFirst<Elevator>();
+    SceneObject& deck = *lift.parentMove;
+    const float top = deck.Position().y;
+    Do(fmt::format("teleport {} {} {}\nwait 1.5", deck.Position().x, top + 0.2f, deck.Position().z));
+    EXPECT_TRUE(Game::Player().Object().IsBelow(deck));
+    EXPECT_TRUE(lift.objOn->IsActiveSelf());
+    Do("wait 1.5");
+    EXPECT_LT(deck.Position().y, top - 2);
+    EXPECT_LT(PlayerPosition().y, top - 1.5f);
+    GoHome();
+
+    Progress().checkPoint = 10;
+    Enter();
+    // Played up to the kitchen, the card from the table lit the reader, went off the HUD, and opened the door.
+    const Cellscript& lock = *Scenes::FindFirst<Cellscript>();
+    const Door& cardDoor = *lock.doorBox->Object().Find<Door>();
+    const ButtonMap1& reader = *lock.boxkeycard->Object().Find<ButtonMap1>();
+    const float doorZ = cardDoor.Position().z;
+    EXPECT_FALSE(lock.doorBox->IsEnabled());
+    ErrorOf("autoplay win 6");
+    EXPECT_GT(PlayerPosition().z, doorZ + 1);
+    EXPECT_TRUE(reader.blue->IsActiveSelf());
+    EXPECT_FALSE(Game::Ui().buttonController->iconKeyCard->IsActiveSelf());
+    EXPECT_NEAR(cardDoor.Object().LocalEuler().y, 90, 1);
+    GoHome();
+
+    Progress().checkPoint = 12;
+    Enter();
+    // The grill's coals fly along its lane, away from the spout.
+    const SpawnFireBall& spout = *Scenes::FindFirst<SpawnFireBall>();
+    Do("wait 4");
+    const std::vector<FireBall*> coals = Scenes::FindAll<FireBall>();
+    ASSERT_FALSE(coals.empty());
+    for (const FireBall* coal : coals) {
+        EXPECT_NEAR(coal->Position().x, spout.Position().x, 0.01f);
+        EXPECT_GT(coal->Position().z, spout.Position().z + 0.5f);
+    }
+    GoHome();
+
+    Progress().checkPoint = 15;
+    Enter();
+    // The alarm at the robot's ring brings the kennel guard running, who stays behind the fence.
+    Bot_MPolice& guard = *Scenes::FindFirst<Bot_MPolice>();
+    const Vec3 post = guard.Position();
+    const Vec3 ring = Scenes::FindFirst<Zone6>()->Sensor->Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 0.2\nteleport {} 0.1 {}\nwait 4", ring.x, ring.z, -2.5f, post.z));
+    EXPECT_GT(Distance(guard.Position(), post), 0.5f);
+    EXPECT_LT(guard.Position().x, -4.2f);
+    GoHome();
+
+    Progress().checkPoint = 21;
+    Enter();
+    // The roof's pads switch on the jet pack and the shield, as their buttons would.
+    for (const JackPackBoost* pad : Scenes::FindAll<JackPackBoost>()) {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad->Position().x, pad->Position().z));
+    }
+    for (const ShieldBoost* pad : Scenes::FindAll<ShieldBoost>()) {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad->Position().x, pad->Position().z));
+    }
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::shield));
+    EXPECT_THAT(Controls(), testing::Contains("btnJetPack.Hold"));
+    GoHome();
+
+    Progress().checkPoint = 24;
+    Enter();
+    // The rope over the parapet is a way out on foot.
+    const CheckPointWin& rope = *Scenes::FindFirst<CheckPointWin>();
+    Do(fmt::format("teleport {} 0.1 {}\nuntil WinUi.Close 4", rope.Position().x, rope.Position().z));
+    EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
+}
+
 TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBackToFight) {
     Running();
     Progress().checkPoint = 11;
@@ -229,6 +342,12 @@ TEST_F(Ironward, TheWardrobeWearsOneColourAtATimeAndKeepsIt) {
     EXPECT_THAT(Controls(), testing::Contains("ItemShop.Unequip:1"));
     EXPECT_EQ(Prefs::GetInt("type_1"), int(ItemShop::ItemType::equip));
     EXPECT_EQ(Prefs::GetInt("type_0"), int(ItemShop::ItemType::unequip));
+
+    // The skin tones step round with the arrows, or by a tap on one, and the one chosen is kept.
+    Do("tap ShopUiNew.SetInfo\nwait 0.5\ntap ButtonShop.Left\nwait 0.2\ntap ItemShopNew.Preview:2\nwait 0.2");
+    Do("tap ButtonShop.Right\nwait 0.2\ntap ShopUiNew.Close\nwait 0.5");
+    EXPECT_EQ(Prefs::GetInt("countSkin"), 3);
+    EXPECT_EQ(Prefs::GetInt("ItemShop_3"), int(ItemState::equip));
     Do("tap ShopUi.Close\nwait 0.5");
     EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
 }
@@ -256,11 +375,245 @@ TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) 
     EXPECT_FALSE(guard.CanChasePlayer());
 }
 
+struct DeathCase {
+    PopupType popup;
+    const char* control;
+    /// The way home that it offers, or the control itself where it has none.
+    const char* home;
+};
+
+TEST_F(Ironward, EveryDeathOpensThePrisonsOwnPopupAtAnyCheckpointAndItsWayHomeGivesTimeBack) {
+    const DeathCase cases[] = {
+        {PopupType::Revive, "ReviveUi.Nothanks", "ReviveUi.SettingButton"},
+        {PopupType::Skip, "CheckPointSkipUi.Skip", "CheckPointSkipUi.SettingButton"},
+        {PopupType::NoSkip, "CanNotSkipPanel.Win", "CanNotSkipPanel.Win"},
+        {PopupType::Lose, "LoseUi.PlayAgain", "LoseUi.SettingButton"},
+    };
+    for (const int checkPoint : {0, 11, 18, 25}) {
+        for (const DeathCase& death : cases) {
+            SCOPED_TRACE(fmt::format("{} at checkpoint {}", EnumName(death.popup), checkPoint));
+            Running();
+            Progress().checkPoint = checkPoint;
+            Enter();
+            Game::Player().Die(death.popup);
+            Do(fmt::format("until {} 5", death.control));
+            EXPECT_FALSE(Game::Ui().LosePanel->IsVisible());
+            EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
+            if (death.popup == PopupType::Lose) {
+                EXPECT_EQ(Time::Scale(), 0);
+            }
+            Do(fmt::format("tap {}\nwait 1", death.home));
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_EQ(Progress().checkPoint, checkPoint);
+            if (death.popup != PopupType::NoSkip) {
+                EXPECT_EQ(Game::Type(), GameType::None);
+                continue;
+            }
+            // Sent back to the cell, alive, with the bar back and the saved checkpoint kept.
+            EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(0)), 0.5f);
+            EXPECT_FALSE(Game::Player().isDie);
+            EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+            GoHome();
+        }
+    }
+}
+
+TEST_F(Ironward, TheSearchlightInTheCorridorsSendsThePlayerBackWithoutAnOfferToSkip) {
+    Running();
+    Progress().checkPoint = 3;
+    Enter();
+    Do("wait 0.5");
+    auto* light = Scenes::FindFirst<TrapCanNotSkip>();
+    ASSERT_NE(light, nullptr);
+    const Vec3 at = light->Position();
+    Do(fmt::format("teleport {} {} {}\nuntil CanNotSkipPanel.Win 3", at.x, at.y + 0.1f, at.z));
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CheckPointSkipUi.Skip")));
+    Do("tap CanNotSkipPanel.Win\nwait 0.5\nstick 0 1\nwait 0.5\nstick 0 0");
+    EXPECT_GT(PlayerPosition().z, CheckpointAt(0).z + 0.5f);
+    EXPECT_EQ(Progress().checkPoint, 3);
+}
+
+TEST_F(Ironward, AfterTheHelicopterTheReplayWalksOutOfTheCellAgain) {
+    Running();
+    Progress().checkPoint = 25;
+    Enter();
+    auto* helicopter = Scenes::FindFirst<Hellicorp>();
+    ASSERT_NE(helicopter, nullptr);
+    const Vec3 at = helicopter->Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", at.x, at.y + 0.1f, at.z - 1));
+    EXPECT_FALSE(Game::Player().Object().IsActive());
+    Game::Player().Die(PopupType::Revive);
+    Do("until WinUi.Close 10");
+    EXPECT_FALSE(Game::Ui().reviveUi->isTrigger);
+    EXPECT_EQ(Time::Scale(), 0);
+    // The map starts again, which is the prison's second start: the rating prompt asks.
+    Do("tap WinUi.Close\nuntil RatingPanel.Hide 4\ntap RatingPanel.Hide\nwait 0.5");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Game::Player().Object().IsActive());
+    EXPECT_EQ(Progress().checkPoint, 0);
+    EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(0)), 0.5f);
+    EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+    Do("stick 0 1\nwait 0.5\nstick 0 0");
+    EXPECT_GT(PlayerPosition().z, CheckpointAt(0).z + 0.5f);
+}
+
+TEST_F(Ironward, TheBossBarShowsBothSidesWhileTheYardsRobotFights) {
+    Running();
+    Progress().checkPoint = 15;
+    Enter();
+    const Zone6& zone = *Scenes::FindFirst<Zone6>();
+    ASSERT_EQ(zone.ID, 15);
+    const BossFight& fight = *Scenes::FindFirst<BossFight>();
+    UIHPBoss& bar = *Game::Ui().buttonController->UihpBoss;
+    EXPECT_FALSE(bar.Object().IsActiveSelf());
+    const Vec3 ring = zone.Sensor->Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z));
+    EXPECT_TRUE(bar.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(bar.slideLeft->fillAmount, 1);
+    EXPECT_FLOAT_EQ(bar.slideRight->fillAmount, 1);
+    fight.boss->TakeDamage(1);
+    Do("wait 0.3");
+    EXPECT_NEAR(bar.slideRight->fillAmount, 2.0f / 3, 0.01f);
+    fight.boss->TakeDamage(2);
+    EXPECT_FALSE(bar.Object().IsActiveSelf());
+
+    // A life started again at the bus fights it afresh, and the bar waits for the ring.
+    EventManager::Instance().Raise(ReplayEvent(zone.ID));
+    EXPECT_FALSE(fight.boss->IsDie());
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z - 3));
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z));
+    EXPECT_TRUE(bar.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(bar.slideRight->fillAmount, 1);
+    GoHome();
+    EXPECT_FALSE(bar.Object().IsActiveSelf());
+}
+
+TEST_F(Ironward, ThePrisonsRatingPromptAsksOnTheSecondStartOnly) {
+    Enter();
+    GoHome();
+    // From the card by hand: entering by script closes the prompts that come by themselves.
+    const auto startAndLook = [&] {
+        Do("tap HomeItem.OnSelect:Ironward\nwait 3");
+        const bool asked = Game::Ui().buttonController->ratingPanel->IsVisible();
+        if (asked) Do("tap RatingPanel.FiveStart\nwait 1");
+        EXPECT_FALSE(Game::Ui().buttonController->ratingPanel->IsVisible());
+        GoHome();
+        return asked;
+    };
+    EXPECT_TRUE(startAndLook());
+    EXPECT_FALSE(startAndLook());
+    EXPECT_EQ(Prefs::GetInt("rate"), 3);
+}
+
+TEST_F(Ironward, TheBazookaIsInTheHandsAndAStoredWeaponOrSkinOutOfRangeCountsAsNone) {
+    Running();
+    Progress().weapon = 9;
+    Enter();
+    Player& player = Game::Player();
+    EXPECT_EQ(player.WeaponType, WeaponType::None);
+    PlayerWeapons& weapons = *player.playerWeapons;
+    EXPECT_TRUE(std::ranges::none_of(weapons.allWeapon, [](const auto& model) { return model->IsActiveSelf(); }));
+    weapons.ChangeWeapon(WeaponType::BazookaFruit);
+    EXPECT_TRUE(weapons.weapon.at(std::size_t(WeaponType::BazookaFruit))->IsActive());
+
+    Prefs::SetInt("countSkin", 99);
+    Prefs::SetInt("type_0", 42);
+    ItemShopControllerNew& wardrobe =
+        *Game::Ui().buttonController->shopUiNew->Object().FindInChildren<ItemShopControllerNew>(Search::All);
+    wardrobe.LoadData();
+    EXPECT_EQ(wardrobe.countSkin, 0);
+    ItemShop& item = *Game::Ui().buttonController->shopUi->Object().FindInChildren<ItemShop>(Search::All);
+    item.itemType = ItemShop::ItemType::buy;
+    item.LoadItem();
+    EXPECT_EQ(item.itemType, ItemShop::ItemType::buy);
+}
+
+/// From any checkpoint, with empty hands (a skip, or a restart after the hands were emptied), and after a
+/// death that followed taking what the way on needs, that thing is there again and the way can be finished.
+class FromEveryCheckpoint : public Ironward, public testing::WithParamInterface<int> {};
+
+struct Need {
+    int checkpoint;
+    const char* what;
+    /// Where the player takes it, and whether it is there to be taken.
+    std::function<Vec3()> where;
+    std::function<bool()> isThere;
+    /// Whether taking it makes it go until the death.
+    bool goes = true;
+};
+
+template <class T> T& Nearest(Vec3 to) {
+    T* best = nullptr;
+    for (T* each : Scenes::FindAll<T>(Search::All)) {
+        if (!best || Distance(each->Position(), to) < Distance(best->Position(), to)) best = each;
+    }
+    return *best;
+}
+
+std::vector<Need> Needs(CheckPointController& list) {
+    const auto at = [&list](int index) { return list.listCheckPoint.at(std::size_t(index))->Position(); };
+    return {
+        {1, "the spoon for the locker, and its key", [at] { return Nearest<Cabinet>(at(1)).Position(); },
+         [at] { return !Nearest<Cabinet>(at(1)).status; }},
+        {3, "the crate for the plate", [at] { return Nearest<Box>(at(3)).Position(); },
+         [at] { return Nearest<Box>(at(3)).Object().IsActiveSelf(); }},
+        {8, "the sewer's key", [at] { return Nearest<KeyDoor>(at(8)).Position(); },
+         [at] { return Nearest<KeyDoor>(at(8)).Object().IsActiveSelf(); }},
+        {10, "the key card, or the door it opened", [at] { return Nearest<PickKeyCard>(at(10)).Position(); },
+         [at] {
+             const Cellscript& lock = Nearest<Cellscript>(at(10));
+             return Nearest<PickKeyCard>(at(10)).Object().IsActiveSelf() || lock.doorBox->IsEnabled();
+         },
+         false},
+        {11, "the bazooka", [] { return Scenes::FindFirst<Kitchen>()->bazooKa->Position(); },
+         [] { return Scenes::FindFirst<Kitchen>()->bazooKa->IsActiveSelf(); }, false},
+        {15, "the yard's bazooka", [] { return Scenes::FindFirst<Zone6>()->bazookaReward->Position(); },
+         [] { return Scenes::FindFirst<Zone6>()->bazookaReward->IsActiveSelf(); }, false},
+        {24, "the spoon for the last wall, on its stand or in hand",
+         [at] { return Nearest<Weapon>(at(24)).Position(); },
+         [at] {
+             return Nearest<Weapon>(at(24)).Object().IsActiveSelf() || Game::Player().WeaponType == WeaponType::Spoon;
+         },
+         false},
+    };
+}
+
+TEST_P(FromEveryCheckpoint, WhatTheWayOnNeedsIsThereAgainAfterADeath) {
+    const int checkpoint = GetParam();
+    Running();
+    Progress().checkPoint = checkpoint;
+    Progress().weapon = int(WeaponType::None);
+    Enter();
+    Do("wait 0.5");
+    for (const Need& need : Needs(List())) {
+        if (need.checkpoint != checkpoint) continue;
+        SCOPED_TRACE(need.what);
+        ASSERT_TRUE(need.isThere());
+        if (checkpoint == 1) Game::Player().playerWeapons->ChangeWeapon(WeaponType::Spoon);
+        const Vec3 spot = need.where();
+        Do(fmt::format("teleport {} 0.1 {}\nwait 2", spot.x, spot.z));
+        if (need.goes) {
+            EXPECT_FALSE(need.isThere());
+        }
+        Game::Player().Die(PopupType::Revive);
+        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
+           "0.5");
+        EXPECT_TRUE(need.isThere());
+    }
+    Do("autoplay win 400");
+    EXPECT_TRUE(Game::Ui().winUi->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ironward, FromEveryCheckpoint, testing::Range(0, 26));
+
 TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {
     Enter();
     Do("autoplay win 400");
     EXPECT_TRUE(Game::Ui().winUi->IsVisible());
     EXPECT_EQ(State()["gold"].As<int>(), 25 * CheckPoint::kGold);
+    // Flown off: a guard's blow that was on its way when the player climbed aboard misses.
+    EXPECT_FALSE(Game::Player().Object().IsActive());
+    EXPECT_FALSE(Game::Ui().reviveUi->isTrigger);
     GoHome();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Game::Player().Object().IsActive());

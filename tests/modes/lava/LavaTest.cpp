@@ -225,6 +225,10 @@ TEST_F(Lava, AWinPaysAndOpensANewVoteFromWhichTheWayHomeLeads) {
     EXPECT_EQ(State()["scenes"].AsList<std::string>(), std::vector<std::string>{"Hub"});
     Do("tap LMMapRandom.HidePanel\nwait 1");
     EXPECT_TRUE(Game::Ui().HomePanel->IsVisible());
+    EXPECT_EQ(Game::Type(), GameType::None);
+    // The round froze the player in its cheer; the next mode must not find it so.
+    EXPECT_FALSE(Game::Player().isCannotMove);
+    EXPECT_THAT(Texts(), Not(Contains("YOU WIN!")));
 }
 
 class LavaMaps : public Lava, public testing::WithParamInterface<int> {};

@@ -1,8 +1,10 @@
 // Craft Haven: buy a piece if the gold allows, put one into the bag and place it on a plot, score three
 // baskets at the hoop, then drive the car a little way and get out. It aims as a thumb would: by turning
 // the camera until the aim rests on what it wants.
+#include <algorithm>
 #include <cmath>
 
+#include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -139,14 +141,19 @@ void Furnish(Steering& steer) {
     if (Visit().itemInGame.size() == placed) throw std::runtime_error("the piece never stood green on the plot");
 }
 
-/// How far ahead a ball thrown along `forward` falls through the height `ringY`, from `from`.
-float ThrowReach(Vec3 forward, float speed, float fromY, float ringY) {
-    const float g = -Physics::Gravity().y;
-    const float up = speed * (1 + forward.y);
-    const float ahead = speed * Length(Vec2{forward.x, forward.z});
-    const float drop = fromY - ringY;
-    const float t = (up + std::sqrt(up * up + 2 * g * drop)) / g;
-    return ahead * t;
+/// How far ahead a ball thrown along `forward` falls through the height `ringY`, from `fromY`: the flight
+/// stepped as the physics steps it, gravity first and then the body's drag.
+float ThrowReach(Vec3 forward, float speed, float drag, float fromY, float ringY) {
+    constexpr float dt = Time::kPhysicsStep;
+    const float g = Physics::Gravity().y;
+    Vec2 velocity{speed * Length(Vec2{forward.x, forward.z}), speed * (1 + forward.y)};
+    Vec2 at{0, fromY};
+    while (velocity.y > 0 || at.y > ringY) {
+        velocity.y += g * dt;
+        velocity *= std::clamp(1 - drag * dt, 0.0f, 1.0f);
+        at += velocity * dt;
+    }
+    return at.x;
 }
 
 /// The balls at rest in the open part of the court, nearest first: one under the board or against the
@@ -166,6 +173,15 @@ std::vector<SceneObject*> BallsAtRest(Vec3 from) {
     }
     std::ranges::sort(balls, {}, [from](const SceneObject* ball) { return Distance(ball->Position(), from); });
     return balls;
+}
+
+/// The drag of the town's basketballs, which the thrown ones share.
+float BallDrag() {
+    for (ObjectCanUse* usable : Scenes::FindAll<ObjectCanUse>()) {
+        if (usable->ObjectType() != ObjectType::Basketball) continue;
+        if (const Rigidbody* body = usable->Object().Find<Rigidbody>()) return body->drag;
+    }
+    return 0;
 }
 
 bool PickUpABall(Steering& steer) {
@@ -192,18 +208,19 @@ void ShootBaskets(Steering& steer) {
         const float pitch = 10;
         const Vec3 forward{0, -std::sin(glm::radians(pitch)), -std::cos(glm::radians(pitch))};
         const float spawnY = thrower.currentSpawn->Position().y;
-        const float reach = ThrowReach(forward, thrower.speed, spawnY, hoop.y);
+        const float drag = BallDrag();
+        const float reach = ThrowReach(forward, thrower.speed, drag, spawnY, hoop.y);
         const float ahead = thrower.currentSpawn->LocalPosition().z;
         const Vec3 stand{hoop.x, 0, hoop.z + reach + ahead};
         steer.WalkTo(stand + Vec3{0, 0, 1.2f}, 0.3f);
         steer.WalkTo(stand, 0.15f);
         LookAt(steer, 180, pitch);
         steer.Wait(0.3f);
+        // Only the board counts: the visit's ad breaks pay gold too.
         const int before = board.score;
-        const int paid = Game::Profile().Gold;
         steer.TapWhenReady("IGCraftHavenPanel.Shoot", 2);
         steer.Wait(2.5f);
-        if (board.score != before || Game::Profile().Gold != paid) ++scored;
+        if (board.score != before) ++scored;
     }
     steer.WaitFor([&] { return Game::Profile().Gold > paidBefore; }, "the third basket's gold", 5);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/Tags.h"
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
 #include "modes/ironward/Bots.h"
@@ -38,6 +39,14 @@ class IronwardPilot final : public Pilot {
         for (;;) {
             if (steer.CanTap("WinUi.Close")) return;
             if (ClosePanels(steer)) continue;
+            if (steer.CanTap("CanNotSkipPanel.Win")) {
+                // Sent back to the cell: the way is walked again from there.
+                steer.LetGo();
+                steer.Tap("CanNotSkipPanel.Win");
+                steer.Wait(0.5f);
+                next = Plan()->FirstStepOf(0);
+                continue;
+            }
             if (StartOver(steer)) {
                 next = Plan()->FirstStepOf(Saved());
                 continue;
@@ -67,12 +76,18 @@ class IronwardPilot final : public Pilot {
                 steer.Frame();
                 continue;
             }
+            // Whatever cannot be done at once (the stick is covered, the escape is over) lets time run on, so
+            // that the command's time runs out.
             if (const SceneObject* trap = NearestTrapAhead(player.Position()); trap && IsInReach(player, *trap)) {
-                steer.WalkTo(trap->Position(), 0.2f);
+                if (!steer.WalkTo(trap->Position(), 0.2f)) steer.Frame();
                 continue;
             }
             const EscapePlan& plan = *Plan();
-            if (next < plan.steps.size() && Take(steer, plan.steps[next])) ++next;
+            if (next < plan.steps.size() && Take(steer, plan.steps[next])) {
+                ++next;
+            } else {
+                steer.Frame();
+            }
         }
     }
 
@@ -103,6 +118,22 @@ class IronwardPilot final : public Pilot {
             }
             steer.LetGo();
             steer.WaitFor([&player] { return player.Object().IsActive(); }, "the ride to end", 30);
+            return true;
+        }
+        case EscapeStep::Kind::WaitLow: {
+            std::vector<float> last(step.watched.size(), std::numeric_limits<float>::infinity());
+            steer.WaitFor(
+                [&step, &last] {
+                    bool low = true;
+                    for (std::size_t i = 0; i < step.watched.size(); ++i) {
+                        if (!step.watched[i]) continue;
+                        const float y = step.watched[i]->Position().y;
+                        low = low && y < step.point.y && y < last[i];
+                        last[i] = y;
+                    }
+                    return low;
+                },
+                "the beam to sink", 20);
             return true;
         }
         case EscapeStep::Kind::WaitClear:
@@ -186,9 +217,10 @@ class IronwardPilot final : public Pilot {
         steer.WaitFor(
             [&steer] {
                 return steer.CanTap("ReviveUi.Nothanks") || steer.CanTap("CheckPointSkipUi.Nothank") ||
-                       steer.CanTap("LoseUi.PlayAgain");
+                       steer.CanTap("LoseUi.PlayAgain") || steer.CanTap("CanNotSkipPanel.Win");
             },
             "a popup after a death", kPanelSeconds);
+        if (steer.CanTap("CanNotSkipPanel.Win")) return true;
         if (steer.CanTap("ReviveUi.Nothanks")) steer.Tap("ReviveUi.Nothanks");
         if (steer.CanTap("CheckPointSkipUi.Nothank")) steer.Tap("CheckPointSkipUi.Nothank");
         steer.TapWhenReady("LoseUi.PlayAgain", kPanelSeconds);
@@ -196,14 +228,21 @@ class IronwardPilot final : public Pilot {
         return true;
     }
 
+    /// A bomb, a trap or a hole to the yard below, on the way on.
     static const SceneObject* NearestTrapAhead(Vec3 from) {
         const SceneObject* nearest = nullptr;
         float best = std::numeric_limits<float>::infinity();
-        for (const Boom* bomb : Scenes::FindAll<Boom>()) {
-            const float distance = Distance(bomb->Position(), from);
-            if (bomb->staus || bomb->Position().z < from.z - 2 || distance >= best) continue;
-            nearest = &bomb->Object();
+        const auto consider = [&](const SceneObject& trap) {
+            const float distance = Distance(trap.Position(), from);
+            if (trap.Position().z < from.z - 2 || distance >= best) return;
+            nearest = &trap;
             best = distance;
+        };
+        for (const Boom* bomb : Scenes::FindAll<Boom>()) {
+            if (!bomb->staus) consider(bomb->Object());
+        }
+        for (const std::string_view tag : {Tag::Trap, Tag::GroundDie}) {
+            for (const SceneObject* trap : Scenes::FindTagged(tag)) consider(*trap);
         }
         return nearest;
     }

@@ -85,11 +85,12 @@ void BuildRevivePanel(UIManager& ui) {
               {"RevivePanel.ReviveButton", panel, &RevivePanel::ReviveButton});
 }
 
-// Play goes on behind it, so it keeps out of the way and takes no touches.
+// Play goes on behind it, so it takes no touches. It hangs below the bars that the modes put along the top
+// and above the world's middle, where none of them has a control.
 void BuildAdsBreakPanel(UIManager& ui) {
     auto& panel = AddHudPanel<AdsBreakPanel>(ui, "AdsBreakPanel", PanelOrder::Notices);
     ui.AdsBreakPanel = panel;
-    Image& card = AddCard(AddSafeArea(panel), At(Anchor::Right, {-170, 150}, {300, 112}), Palette::Paper);
+    Image& card = AddCard(AddSafeArea(panel), At(Anchor::Top, {0, -250}, {300, 112}), Palette::Paper);
     AddIcon(card, At(Anchor::Left, {46, 0}, {60, 60}), "television", Palette::Purple);
     panel.txtAdsBreakTime = AddLabel(card, At({36, 24}, {220, 46}), "", TextStyles::Body.Sized(38));
     panel.txtAdsBreakReward = AddLabel(card, At({36, -20}, {220, 36}), "", TextStyles::Body.Sized(28));

@@ -16,8 +16,10 @@
 #include "game/player/CharacterModel.h"
 #include "game/player/PlayerOutFit.h"
 #include "modes/bike_master/BicycleController.h"
+#include "modes/bike_master/BicycleSounds.h"
 #include "modes/bike_master/BikeAnimator.h"
 #include "modes/bike_master/PlayerBike.h"
+#include "modes/bike_master/ProceduralIKHandler.h"
 #include "modes/bike_master/scenes/BikeCourse.h"
 
 using PedalkitScripts::BicycleController;
@@ -29,6 +31,8 @@ constexpr float kHeight = 1.3f;
 constexpr Vec3 kStabiliserBox{1.9f, 0.3f, 1.1f};
 /// Where the rider's feet stand, so that the hips meet the saddle.
 constexpr Vec3 kRiderSeat{0, 0.1f, -0.16f};
+/// What the camera follows: high enough over the rider that the head sits below the road ahead.
+constexpr float kLookAtHeight = 2.6f;
 constexpr float kSoundRange = 40;
 
 SceneObject* FindBone(SceneObject& object, std::string_view name) {
@@ -146,7 +150,7 @@ void BuildBike(SceneObject& bike) {
     AddRider(bike, model, animator);
 
     auto& rider = bike.Add<PlayerBike>();
-    rider.LookAt = bike.AddChild("LookAt", {0, 2.3f, 0});
+    rider.LookAt = bike.AddChild("LookAt", {0, kLookAtHeight, 0});
     rider.rb = body;
     rider.Collider = stabiliserBox;
     rider.stabilisers = AddModel(bike, "bike_stabilisers", {0, 0, -0.5f}).SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/effects/Effects.h"
 #include "game/events/GameEvents.h"
 #include "game/scenery/Pieces.h"
+#include "game/scenery/ToAndFro.h"
 #include "modes/bike_master/CheckPointBike.h"
 
 namespace {
@@ -30,26 +31,11 @@ float Smooth(float t) { return t * t * (3 - 2 * t); }
 } // namespace
 
 Vec3 Shuttle::PositionAt(float time) const {
-    const float t = std::fmod(std::max(time, 0.0f), Period());
-    if (t < restSeconds) return from;
-    if (t < restSeconds + seconds) return Lerp(from, to, Smooth((t - restSeconds) / seconds));
-    if (t < 2 * restSeconds + seconds) return to;
-    return Lerp(to, from, Smooth((t - 2 * restSeconds - seconds) / seconds));
+    return Lerp(from, to, Smooth(ToAndFro::ShareAt(time, seconds, restSeconds)));
 }
 
-int Shuttle::RestingAt() const {
-    const float t = std::fmod(clock, Period());
-    if (t < restSeconds) return 0;
-    if (t >= restSeconds + seconds && t < 2 * restSeconds + seconds) return 1;
-    return -1;
-}
-
-float Shuttle::RestLeft() const {
-    const float t = std::fmod(clock, Period());
-    if (RestingAt() == 0) return restSeconds - t;
-    if (RestingAt() == 1) return 2 * restSeconds + seconds - t;
-    return 0;
-}
+int Shuttle::RestingAt() const { return ToAndFro::RestingAt(clock, seconds, restSeconds); }
+float Shuttle::RestLeft() const { return ToAndFro::RestLeft(clock, seconds, restSeconds); }
 
 void Shuttle::OnEnable() { EventManager::Instance().AddListener(*this, &Shuttle::OnReplay); }
 void Shuttle::OnDisable() { EventManager::Instance().RemoveListener(*this, &Shuttle::OnReplay); }

@@ -23,7 +23,6 @@ public:
 
     Vec3 PositionAt(float time) const;
     float Clock() const { return clock; }
-    float Period() const { return 2 * (seconds + restSeconds); }
     /// The end (0 for `from`, 1 for `to`) at which it rests now, or -1 while it moves.
     int RestingAt() const;
     /// How long it will stay where it rests; 0 while it moves.

@@ -1,12 +1,11 @@
 #include "modes/bike_master/ui/BikeMasterPanel.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/leaderboard/LeaderBoardPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
+#include "game/ui/ProgressFill.h"
 #include "modes/bike_master/BicycleController.h"
 #include "modes/bike_master/BikeMasterController.h"
 #include "modes/bike_master/CheckPointBike.h"
@@ -34,25 +33,10 @@ void BikeMasterPanel::ShowLeaderBoard() { Game::Ui().LeaderBoardPanel->ShowBG();
 void BikeMasterPanel::SmoothSetProgress(float value, float max) {
     progress.Stop();
     if (!Object().IsActive()) {
-        FillProgress->fillAmount = max > 0 ? value / max : 0;
-        return WriteProgress(value, max);
+        FillProgress->fillAmount = ProgressShare(value, max);
+        txtProgress->text = ProgressText(value, max);
+        return;
     }
-    progress = StartSequence(Progress(value, max));
-}
-
-Sequence BikeMasterPanel::Progress(float value, float max) {
-    const float target = max > 0 ? value / max : 0;
-    const float start = FillProgress->fillAmount;
-    for (float elapsed = 0; elapsed < kProgressSeconds;) {
-        elapsed += Time::Delta();
-        FillProgress->fillAmount = start + Clamp01(elapsed / kProgressSeconds) * (target - start);
-        co_await NextFrame;
-    }
-    FillProgress->fillAmount = target;
-    WriteProgress(value, max);
-}
-
-void BikeMasterPanel::WriteProgress(float value, float max) {
-    const float percent = max > 0 ? value / max * 100 : 0;
-    txtProgress->text = fmt::format(" {0}/{1}({2:.0f}%)", value, max, percent);
+    progress =
+        StartSequence(EaseProgress(FillProgress, txtProgress, ProgressShare(value, max), ProgressText(value, max)));
 }

@@ -12,8 +12,6 @@ class UIManager;
 
 class BikeMasterPanel final : public InGameBase {
 public:
-    static constexpr float kProgressSeconds = 0.5f;
-
     void SetInfo() { Show(); }
     /// Does nothing while there is no bike.
     void Jump();
@@ -23,7 +21,8 @@ public:
     void OpenShop() { OnShop(); }
     void ShowLeaderBoard();
     void SetProgress(float value, float max) { SmoothSetProgress(value, max); }
-    /// Fills the bar toward value / max over half a second, then writes " value/max(percent%)".
+    /// Fills the bar toward value / max over half a second, then writes " value/max(percent%)"; a newer call
+    /// takes over from an older one.
     void SmoothSetProgress(float value, float max);
 
     Ref<Image> FillProgress;
@@ -32,9 +31,6 @@ public:
     Ref<BtnBooster> btnDoubleJump, btnUmbrella;
 
 private:
-    Sequence Progress(float value, float max);
-    void WriteProgress(float value, float max);
-
     SequenceHandle progress;
 };
 

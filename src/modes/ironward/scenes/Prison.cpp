@@ -2,13 +2,18 @@
 // kitchen with its chief, the yard with the bus, the roof and the helicopter.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/data/SceneIndex.h"
 #include "game/data/Tags.h"
+#include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/scenery/FallCatcher.h"
+#include "game/ui/BtnBooster.h"
 #include "modes/ironward/Bots.h"
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
@@ -17,7 +22,9 @@
 #include "modes/ironward/Props.h"
 #include "modes/ironward/Rooms.h"
 #include "modes/ironward/Sensors.h"
+#include "modes/ironward/scenes/PrisonFittings.h"
 #include "modes/ironward/scenes/PrisonKit.h"
+#include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 
 namespace Lockbreak_reskin {
@@ -89,9 +96,14 @@ void CellBlock(Prison& prison) {
     prison.Wait(1.4f);
     prison.Walk(0, 10);
     prison.Checkpoint(0, 11);
+    // A life that starts here, or a skip to here, finds a spoon for the locker on the shelf by the bunks.
+    prison.Dress("prison_bunk", {-5.6f, 0, 12.5f}, 0);
+    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {-2.6f, 0, 12.2f});
+    prison.Walk(-2.6f, 12.2f);
 
-    // A locker holds the key to the block's door.
+    // A locker holds the key to the block's door. A cage hangs over the way there, for whoever strays under it.
     prison.Guarded(prison.Here());
+    HangingCage(prison, {-4.2f, 0, 14.5f});
     SceneObject& locker = prison.Solid("prison_locker", {5.8f, 0, 17}, {0.9f, 2, 0.6f}, -90);
     SceneObject& lockerDoor = AddModel(locker, "prison_locker_door", {0, 0.03f, 0.31f});
     SceneObject& sensor = prison.Trigger(Tag::Untagged, {5, 0, 17}, {1.6f, 2, 1.6f});
@@ -134,6 +146,16 @@ void Corridors(Prison& prison) {
     SceneObject& room = prison.Room("Corridors", 40, kCorridor);
     prison.CrossWall(prison.z - 40, 3);
     const float z0 = prison.z - 40;
+    // The block's door swings into the corridor; its latch lifts and its handle turns as it goes.
+    Door& blockDoor = SwingDoor(prison, z0, kCorridor.trim);
+    SceneObject& blockLeaf = *blockDoor.Object().Children().front();
+    auto& latch = blockDoor.Object().Add<DoorKnob>();
+    latch._obj = blockLeaf.AddChild("Latch", {0, 1.1f, -0.16f});
+    AddShape(*latch._obj, {.size = {2.2f, 0.16f, 0.08f}, .color = Palette::Gold});
+    SceneObject& handle = blockLeaf.AddChild("Handle", {-1.1f, 1.1f, -0.18f});
+    AddShape(handle, {.position = {0.15f, 0, 0}, .size = {0.32f, 0.08f, 0.08f}, .color = kWhite});
+    latch._anim = handle.Add<TweenAnimation>(TweenAnimation::Settings{
+        .kind = TweenAnimation::Kind::Rotate, .to = {0, 0, -60}, .seconds = 0.3f, .relative = true});
     prison.Checkpoint(0, z0 + 3);
     prison.Guarded(room);
 
@@ -141,6 +163,10 @@ void Corridors(Prison& prison) {
     SceneObject& crate = prison.Trigger(Tag::Untagged, {-5, 0, z0 + 8}, {1.2f, 1.4f, 1.2f});
     AddModel(crate, "prison_crate");
     crate.Add<Box>();
+    // A searchlight's ring: whoever is caught in it is taken back to the cell, with no skipping.
+    prison.Trigger(Tag::Untagged, {5, 0, z0 + 6}, {2.4f, 2, 2.4f}, ZoneLook::Pad, Color::Hex(0xFFF3A8))
+        .Add<TrapCanNotSkip>();
+    prison.Dress("prison_searchlight", {6.3f, 0, z0 + 6});
     prison.Walk(-5, z0 + 8);
 
     SceneObject& plate = prison.Trigger(Tag::Untagged, {5, 0, z0 + 12}, {1.6f, 1, 1.6f});
@@ -212,6 +238,7 @@ void Corridors(Prison& prison) {
         bomb._collider = spot.Find<BoxCollider>();
         bomb.ef = Effect(spot, Palette::Orange, 2.4f);
     }
+    KnobGate(prison, {0, 0, z0 + 37.6f}, z0 + 39.2f, Doorknob::DoorType::move);
     prison.Walk(0, z0 + 38);
     // Guards do not follow through the doorway.
     prison.Trigger(Tag::Kill, {0, 0, prison.z}, {4, 3, 1.2f});
@@ -275,6 +302,11 @@ void Vents(Prison& prison) {
     ladderSwitch.blueSwitch = lamp;
     prison.Walk(-5, z0 + 7);
     prison.Wait(1.2f);
+    // A plate at the ladder's foot stands it up too, for whoever comes back down the other way.
+    PlayerTouch& foot = BoostPad(prison, {2.2f, 0, ledge - 1.4f}, "prison_lamp", Paint::Usable);
+    auto& raiser = room.Add<LadderController>();
+    raiser.verLedder.emplace_back(ladder);
+    foot.touched.Connect(raiser, [&raiser] { raiser.TurnOnLadder(); });
     prison.Climb({0, 0, ledge - 0.6f}, {0, 3, ledge + 1.2f});
 
     // Up in the duct the fans blow the way on; a switch stills them to reach the checkpoint.
@@ -291,10 +323,25 @@ void Vents(Prison& prison) {
         prison.Trigger(Tag::Untagged, {0, 3, ledge + 6}, {1.4f, 1.5f, 1.4f}, ZoneLook::Pad, Paint::Usable);
     auto& stop = off.Add<ButtonFanOff>();
     for (Fan* fan : room.FindAllInChildren<Fan>(Search::All)) stop.fans.emplace_back(*fan);
+    // Its lamp turns from red to green, and a light runs along the duct to the fans.
+    auto& click = off.Add<ButtonClick>();
+    click.btnRed = AddModel(off, "prison_lamp", {0.9f, 0, 0});
+    click.btnGreen = off.AddChild("Green", {0.9f, 0, 0});
+    AddShape(
+        *click.btnGreen,
+        {.kind = ShapeKind::Sphere, .position = {0, 1.1f, 0}, .size = Vec3{0.3f}, .color = Paint::Progress, .glow = 1});
+    click.btnGreen->SetActive(false);
+    SceneObject& runner = off.AddChild("Runner", {-5.9f, 1.4f, 0});
+    AddShape(runner, {.kind = ShapeKind::Sphere, .size = Vec3{0.2f}, .color = Paint::Progress, .glow = 1}).castsShadow =
+        false;
+    click.dot = runner.Add<TweenAnimation>(
+        TweenAnimation::Settings{.to = {-5.9f, 1.4f, -4}, .seconds = 0.8f, .ease = Ease::Linear});
     prison.Walk(0, ledge + 6.5f, 3);
     prison.Block({0, 0, ledge + 9}, {4, 3, 2}, Color::Hex(0x8D99AE)).SetName("Step");
     Stairs(room, {.at = room.ToLocalPoint({0, 3, ledge + 8}), .size = {4, -3, 0}, .color = kVents.trim}, 1);
     prison.Checkpoint(0, ledge + 9, 0).Object().SetLocalPosition(room.ToLocalPoint({0, 3, ledge + 9}));
+    // A service lift beside the step goes down to the floor and comes back.
+    Lift(prison, {-4, 3, ledge + 9.5f}, {3, 0.2f, 3}, 3);
     // Down again by a slope.
     Ramp(room, {.at = room.ToLocalPoint({0, 0, ledge + 16}), .size = {4, 3, 6}, .color = kVents.trim, .yaw = 180});
     prison.Walk(0, ledge + 10.5f, 3);
@@ -309,9 +356,19 @@ void Sewer(Prison& prison) {
     prison.Checkpoint(0, z0 + 3);
     prison.Guarded(room);
 
+    // A rotten plank over the first channel gives way behind the player.
+    RottenPlank(prison, z0 + 7);
     // Dirty water on both sides, and pushers sweeping the bridge between.
     for (const float x : {-4.6f, 4.6f}) {
-        prison.Trigger(Tag::TrapTele, {x, 0, z0 + 14}, {4.8f, 0.4f, 14}, ZoneLook::Pad, Color::Hex(0x6FBF73));
+        SceneObject& water =
+            prison.Trigger(Tag::TrapTele, {x, 0, z0 + 14}, {4.8f, 0.4f, 14}, ZoneLook::Pad, Color::Hex(0x6FBF73));
+        // The sludge's surface creeps along the channel.
+        auto& sludge = water.Add<AnimLava>();
+        sludge.materialLava =
+            &AddShape(water, {.position = {0, 0.12f, 0}, .size = {4.7f, 0.02f, 13.9f}, .color = Color::Hex(0x6FBF73)},
+                      Material::Water());
+        sludge.materialLava->castsShadow = false;
+        sludge.moveOffset = 0.15f;
     }
     auto& loop = room.AddChild("Pushers").Add<LoopTrap>();
     for (const float z : {z0 + 10, z0 + 15, z0 + 20}) {
@@ -392,6 +449,12 @@ void Laundry(Prison& prison) {
     prison.Checkpoint(0, z0 + 20);
     // The pickaxe stays in the laundry.
     prison.Trigger(Tag::Untagged, {0, 0, z0 + 24}, {2 * Prison::kHalfWidth, 2, 1}).Add<TriggerSetNoneWeapon>();
+    // Dryers and the folding corner at the back, where the staff leave their cards.
+    for (const float z : {24.0f, 26.5f}) prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, {0.8f, 1, 0.7f}, 90);
+    prison.Dress("prison_basket", {6.0f, 0, z0 + 25.5f});
+    prison.Dress("prison_basket", {5.6f, 0, z0 + 19.5f}, 30);
+    // The way on to the kitchen is the staff's: a card from the folding table opens it.
+    KeyCardDoor(prison, {4.6f, 0, z0 + 22.4f}, {2.4f, 0, z0 + 26.6f}, z0 + 28, kLaundry.trim);
     prison.Walk(0, prison.z - 1);
 }
 
@@ -440,6 +503,7 @@ void KitchenRoom(Prison& prison) {
                            .glow = 0.9f,
                            .sides = 12});
     }
+    shutter.Add<TrapCanNotSkip>();
     auto& door = room.AddChild("KitchenDoor").Add<DoorActionBot>();
     door.cua = shutter;
     door.pos_end = shutter.LocalPosition() + Vec3{0, -3, 0};
@@ -455,10 +519,13 @@ void KitchenRoom(Prison& prison) {
          {Vec3{-5.6f, 0.9f, counter + 6}, Vec3{5, 0.8f, counter + 5}, Vec3{5.4f, 0.8f, counter + 4.4f}}) {
         kitchen.allObj.emplace_back(prison.Dress("prison_pot", at));
     }
+    // The grill spits coals along the wall behind the cook.
+    FireSpout(prison, {6.3f, 0.7f, counter + 1.2f}, 1.8f);
     prison.Walk(0, counter - 1.8f);
     prison.Shoot(chief.Object(), 0, counter - 1.8f);
     prison.Wait(3.2f);
 
+    LeverGate(prison, {0, 0, z0 + 22.6f}, z0 + 24.6f);
     prison.CrossWall(z0 + 24, 3);
     // The cook stays in its kitchen, also when a later life starts with it on its feet.
     prison.Trigger(Tag::Kill, {0, 0, z0 + 24}, {4, 3, 1.2f});
@@ -474,7 +541,14 @@ void Yard(Prison& prison) {
     const float z0 = prison.z - 50;
     prison.CrossWall(z0, 3);
     prison.Checkpoint(0, z0 + 3);
-    for (const Vec3& at : {Vec3{-5.2f, 0, z0 + 20}, Vec3{5.2f, 0, z0 + 12}}) prison.Dress("prison_tower", at, 0, 0.7f);
+    for (const Vec3& at : {Vec3{-5.2f, 0, z0 + 20}, Vec3{5.2f, 0, z0 + 12}}) {
+        prison.Dress("prison_tower", at, 0, 0.7f).Add<LightDistance>();
+    }
+    // A spare ladder leans on the wall, and a lift serves the loading dock.
+    SceneObject& spare = Ladder(room, {.at = room.ToLocalPoint({6.6f, 0, z0 + 5}), .height = 3, .yaw = 90});
+    spare.Add<BoxCollider>(Vec3{1.6f, 2, 1.6f}, Vec3{0, 1, 0}).SetTrigger();
+    spare.Add<LadderPickUp>();
+    DockLift(prison, {5.6f, 0, z0 + 22}, {3.6f, 0, z0 + 20.4f}, 2.4f);
 
     // The bus waits at its stop and drives the player across the yard.
     SceneObject& bus = room.AddChild("Bus", room.ToLocalPoint({0, 0, z0 + 10}));
@@ -503,6 +577,8 @@ void Yard(Prison& prison) {
     SceneObject& ring = prison.Trigger(Tag::Untagged, {0, 0, z0 + 37.5f}, {12, 2, 1.2f}, ZoneLook::Pad, Paint::Danger);
     auto& wake = ring.Add<TriggerBoss>();
     zone.Sensor = wake;
+    // The alarm brings a guard running from the kennels, who meets the fence.
+    PenGuard(prison, {-5.8f, 0, z0 + 18}, wake, -4.2f, z0 + 13, z0 + 27);
     Bot_Cheif& robot = prison.Chief({0, 0, z0 + 45}, {{-3, 0, z0 + 43}, {3, 0, z0 + 44}}, "prison_robot", 3);
     robot.speedMove = 0.8f;
     robot.speedTarget = 0.9f;
@@ -515,6 +591,31 @@ void Yard(Prison& prison) {
     prison.Walk(0, z0 + 38.2f);
     prison.Shoot(robot.Object(), 0, z0 + 35);
 
+    // The exercise corner: benches, a bar of weights and a hoop.
+    for (const float z : {z0 + 40.5f, z0 + 44.5f}) {
+        SceneObject& bench = prison.Block({-6.1f, 0, z}, {0.8f, 0.45f, 2.2f}, Paint::Wood);
+        AddShape(bench, {.position = {0.35f, 0.8f, 0}, .size = {0.1f, 0.5f, 2.2f}, .color = Paint::Wood});
+    }
+    SceneObject& weights = prison.Block({-5.9f, 0, z0 + 42.5f}, {0.1f, 0.1f, 0.1f}, Color::Hex(0x3D4660), false);
+    AddShape(weights, {.kind = ShapeKind::Cylinder,
+                       .position = {0, 0.35f, 0},
+                       .size = {0.06f, 1.6f, 0.06f},
+                       .color = Palette::Grey,
+                       .euler = {90, 0, 0}});
+    for (const float z : {-0.7f, 0.7f}) {
+        AddShape(weights, {.kind = ShapeKind::Cylinder,
+                           .position = {0, 0.35f, z},
+                           .size = {0.7f, 0.12f, 0.7f},
+                           .color = Color::Hex(0x3D4660),
+                           .euler = {90, 0, 0}});
+    }
+    SceneObject& hoop = prison.Block({6.4f, 0, z0 + 43}, {0.2f, 3.2f, 0.2f}, kWhite);
+    AddShape(hoop, {.position = {-0.2f, 3.3f, 0}, .size = {0.08f, 1.1f, 1.6f}, .color = kWhite});
+    AddShape(hoop, {.kind = ShapeKind::Torus,
+                    .position = {-0.6f, 3.0f, 0},
+                    .size = {0.6f, 0.06f, 0.6f},
+                    .color = Palette::Orange});
+
     // The gate out of the yard stays shut until the robot is down; an arrow then shows the way.
     prison.CrossWall(z0 + 48, 3);
     SceneObject& gate = prison.Block({0, 0, z0 + 48}, {3, kDoorHeight, 0.4f}, Color::Hex(0x3D4660));
@@ -522,7 +623,29 @@ void Yard(Prison& prison) {
     zone.arrow = prison.Dress("prison_arrow", {0, 0.05f, z0 + 46}, 0, 1.5f);
     zone.arrow->SetActive(false);
     prison.Wait(1);
+    // The roof comes into view from the gate.
+    prison.Trigger(Tag::Untagged, {0, 0, z0 + 49.4f}, {3, 2, 0.8f}).Add<BoxMap>().MapID =
+        int(prison.list.listCheckPoint.size());
     prison.Walk(0, prison.z - 1);
+}
+
+/// Switches on the HUD's booster of that kind, as its button would, without an ad.
+void RunBooster(BoosterType type, float seconds) {
+    for (const Ref<BtnBooster>& button : Game::Ui().buttonController->btnBoosters) {
+        if (button && button->BoosterType == type && !button->use) button->UseBoosterForTime(seconds);
+    }
+}
+
+/// A humming box of the roof's air, with its fan on top.
+void RoofUnit(Prison& prison, Vec3 at) {
+    SceneObject& unit = prison.Block(at, {1.6f, 1.1f, 1.3f}, Color::Hex(0xD7DCE4));
+    AddShape(unit, {.kind = ShapeKind::Cylinder,
+                    .position = {0, 1.13f, 0},
+                    .size = {0.95f, 0.06f, 0.95f},
+                    .color = Color::Hex(0x3D4660),
+                    .sides = 14});
+    AddShape(unit, {.position = {0, 1.17f, 0}, .size = {0.9f, 0.04f, 0.12f}, .color = Color::Hex(0x8C8378)});
+    AddShape(unit, {.position = {0, 0.55f, -0.66f}, .size = {1.2f, 0.6f, 0.02f}, .color = Color::Hex(0x9AA7BD)});
 }
 
 /// A skylight across the roof: whoever steps into it falls to the yard below. A plank bridges it, for a moment.
@@ -590,8 +713,59 @@ void Roof(Prison& prison) {
     prison.Checkpoint(0, z0 + 35);
     Skylight(prison, z0 + 39, 0);
     prison.Checkpoint(0, z0 + 43);
+    SinkingBeam(prison, z0 + 47);
     prison.Checkpoint(0, z0 + 51);
-    for (const Vec3& at : {Vec3{-5.5f, 0, z0 + 12}, Vec3{5.5f, 0, z0 + 47}}) prison.Dress("prison_searchlight", at);
+    SpinningBeam(prison, {-5, 1.3f, z0 + 56});
+    for (const Vec3& at : {Vec3{-5.5f, 0, z0 + 12}, Vec3{5.5f, 0, z0 + 44}, Vec3{5.5f, 0, z0 + 57}}) {
+        prison.Dress("prison_searchlight", at).Add<LightDistance>();
+    }
+    for (const Vec3& at : {Vec3{-5.8f, 0, z0 + 4}, Vec3{5.8f, 0, z0 + 9}, Vec3{-5.8f, 0, z0 + 21},
+                           Vec3{5.8f, 0, z0 + 36}, Vec3{-5.8f, 0, z0 + 44}, Vec3{5.8f, 0, z0 + 49.5f}}) {
+        RoofUnit(prison, at);
+    }
+    // The water tank on its legs, seen from all over the roof.
+    SceneObject& tank = prison.Block({-5.4f, 0, z0 + 34.2f}, {0.2f, 0.2f, 0.2f}, Color::Hex(0x8C8378), false);
+    for (const Vec3& leg :
+         {Vec3{-0.6f, 1.2f, -0.6f}, Vec3{0.6f, 1.2f, -0.6f}, Vec3{-0.6f, 1.2f, 0.6f}, Vec3{0.6f, 1.2f, 0.6f}}) {
+        AddShape(tank, {.kind = ShapeKind::Cylinder,
+                        .position = leg,
+                        .size = {0.12f, 2.4f, 0.12f},
+                        .color = Color::Hex(0x8C8378)});
+    }
+    AddShape(tank, {.kind = ShapeKind::Cylinder,
+                    .position = {0, 3.3f, 0},
+                    .size = {1.9f, 1.8f, 1.9f},
+                    .color = Color::Hex(0x35A8FF)});
+    AddShape(
+        tank,
+        {.kind = ShapeKind::Cone, .position = {0, 4.5f, 0}, .size = {2.1f, 0.6f, 2.1f}, .color = Color::Hex(0xE5484D)});
+    tank.Add<BoxCollider>(Vec3{1.4f, 4.8f, 1.4f}, Vec3{0, 2.4f, 0});
+
+    // Boosts on the roof's edges: springs, a shield, and a jet pack to try.
+    PlayerTouch& springs = BoostPad(prison, {5.2f, 0, z0 + 31}, "prison_arrow", Palette::Gold);
+    auto& jump = springs.Object().Add<DoubleJumpBoost>();
+    springs.touched.Connect(jump, [&jump] { jump.DounbleJump(); });
+    PlayerTouch& shield = BoostPad(prison, {5.2f, 0, z0 + 53}, "prison_lamp", Paint::Usable);
+    auto& guard = shield.Object().Add<ShieldBoost>();
+    guard.timeDestroy = 10;
+    shield.touched.Connect(guard, [&guard] {
+        guard.CreateShield();
+        RunBooster(BoosterType::shield, guard.timeDestroy);
+    });
+    PlayerTouch& pack = BoostPad(prison, {-5.2f, 0, z0 + 50}, "prison_bazooka", Palette::Orange);
+    auto& jetpack = pack.Object().Add<JackPackBoost>();
+    SceneObject& fuel = pack.Object().AddChild("Fuel", {0, 0.1f, 0});
+    AddShape(fuel, {.kind = ShapeKind::Torus, .size = {1.2f, 0.08f, 1.2f}, .color = Palette::Orange, .glow = 0.8f})
+        .castsShadow = false;
+    auto& flight = fuel.Add<JetPack>();
+    flight.listeffect.emplace_back(Effect(fuel, Palette::Orange, 0.8f));
+    fuel.SetActive(false);
+    jetpack.jetPackObject = fuel;
+    jetpack.timeLoad = fuel;
+    pack.touched.Connect(jetpack, [&jetpack, &flight] {
+        jetpack.CreateJackPack();
+        RunBooster(BoosterType::jetpack, flight.timeToDestroy);
+    });
     prison.Walk(0, prison.z - 1);
 }
 
@@ -600,10 +774,10 @@ void Helipad(Prison& prison) {
     const float z0 = prison.z - 40;
     prison.CrossWall(z0, 3);
     prison.Checkpoint(0, z0 + 3);
-    // A new life here starts without a weapon: the spoon lies ready.
-    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {3.5f, 0, z0 + 6});
-    prison.Walk(3.5f, z0 + 6);
     prison.Checkpoint(0, z0 + 10);
+    // A new life here starts without a weapon: the spoon for the wall lies ready.
+    AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {3.5f, 0, z0 + 11.5f});
+    prison.Walk(3.5f, z0 + 11.5f);
 
     // A guard keeps the pad. Breaking the last wall lets it chase.
     Bot& guard = prison.Guard({5, 0, z0 + 38}, {{-5.5f, 0, z0 + 38.5f}, {5.5f, 0, z0 + 38.5f}});
@@ -614,6 +788,29 @@ void Helipad(Prison& prison) {
     prison.Checkpoint(0, z0 + 18);
     prison.CrossWall(z0 + 22, 3);
     prison.Trigger(Tag::Kill, {0, 0, z0 + 22}, {4, 3, 1.2f});
+
+    // A rope over the parapet: the way down on foot, for whoever would rather not fly.
+    SceneObject& rope =
+        prison.Trigger(Tag::Untagged, {-6.2f, 0, z0 + 26}, {1.4f, 2, 1.6f}, ZoneLook::Pad, Paint::Progress);
+    rope.Add<CheckPointWin>();
+    AddShape(rope, {.kind = ShapeKind::Cylinder,
+                    .position = {-0.6f, 1.9f, 0},
+                    .size = {0.08f, 3.8f, 0.08f},
+                    .color = Paint::Wood});
+    AddShape(
+        rope,
+        {.kind = ShapeKind::Torus, .position = {-0.6f, 3.4f, 0}, .size = {0.5f, 0.08f, 0.5f}, .color = Palette::Grey});
+
+    RoofUnit(prison, {5.8f, 0, z0 + 24});
+    RoofUnit(prison, {-5.8f, 0, z0 + 34});
+    SceneObject& sock = prison.Block({5.6f, 0, z0 + 35}, {0.2f, 0.2f, 0.2f}, kWhite, false);
+    AddShape(sock,
+             {.kind = ShapeKind::Cylinder, .position = {0, 1.8f, 0}, .size = {0.1f, 3.6f, 0.1f}, .color = kWhite});
+    AddShape(sock, {.kind = ShapeKind::Cone,
+                    .position = {-0.6f, 3.4f, 0},
+                    .size = {0.45f, 1.2f, 0.45f},
+                    .color = Palette::Orange,
+                    .euler = {0, 0, 90}});
 
     SceneObject& pad = prison.Block({0, 0, z0 + 31}, {6, 0.08f, 6}, Paint::Reward, false);
     pad.SetName("Helipad");

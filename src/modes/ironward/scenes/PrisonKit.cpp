@@ -158,6 +158,13 @@ void Prison::WaitClear(std::vector<Ref<SceneObject>> watched, float aside) {
                           .checkpoint = lastCheckpoint});
 }
 
+void Prison::WaitLow(std::vector<Ref<SceneObject>> watched, float y) {
+    plan.steps.push_back({.kind = EscapeStep::Kind::WaitLow,
+                          .point = {0, y, 0},
+                          .watched = std::move(watched),
+                          .checkpoint = lastCheckpoint});
+}
+
 SceneObject& Prison::Block(Vec3 at, Vec3 size, Color color, bool solid) {
     SceneObject& block = room->AddChild("Block", room->ToLocalPoint(at));
     AddShape(block, {.kind = ShapeKind::Bevel, .position = {0, size.y / 2, 0}, .size = size, .color = color});
@@ -179,10 +186,14 @@ SceneObject& Prison::Trigger(std::string_view tag, Vec3 at, Vec3 size, ZoneLook 
     return Zone(*room, tag, {.at = room->ToLocalPoint(at), .size = size, .color = color}, look);
 }
 
-Bot& Prison::Guard(Vec3 at, std::initializer_list<Vec3> patrol) {
+Bot& Prison::Guard(Vec3 at, std::initializer_list<Vec3> patrol) { return Uniformed<Bot>(at, patrol); }
+
+Bot_MPolice& Prison::Police(Vec3 at) { return Uniformed<Bot_MPolice>(at, {}); }
+
+template <class T> T& Prison::Uniformed(Vec3 at, std::initializer_list<Vec3> patrol) {
     SceneObject& object = room->AddChild("Guard", room->ToLocalPoint(at));
     object.SetTag(Tag::Bot).SetLayer(Layer::Bot);
-    auto& bot = object.Add<Bot>();
+    auto& bot = object.Add<T>();
     CharacterModel& character = AddCharacter(object, CharacterRole::Extra, "guard");
     character.AddProp(Socket::Hat, "prison_guard_cap").SetActive(true);
     character.outFit->SetAllyOutFit(AccessoryType::Shirt, kUniformShirt);

@@ -14,6 +14,7 @@ namespace Lockbreak_reskin {
 
 class Bot;
 class Bot_Cheif;
+class Bot_MPolice;
 class CheckPoint;
 class CheckPointController;
 class MapController;
@@ -22,7 +23,7 @@ class Sensor;
 
 /// What the pilot does at one place of the escape. It may read these; the escape plays the same without them.
 struct EscapeStep {
-    enum class Kind : std::uint8_t { Walk, Climb, Tap, Shoot, Wait, LetPass, WaitClear, Board };
+    enum class Kind : std::uint8_t { Walk, Climb, Tap, Shoot, Wait, LetPass, WaitClear, Board, WaitLow };
     Kind kind = Kind::Walk;
     Vec3 point;
     /// Climb: the top.
@@ -31,7 +32,8 @@ struct EscapeStep {
     std::string control;
     Ref<SceneObject> target;
     /// LetPass: those that must be nearer than `point.z`, and off the middle, before the way on is safe;
-    /// WaitClear: those that must be `point.x` or more to a side of the middle.
+    /// WaitClear: those that must be `point.x` or more to a side of the middle; WaitLow: those that must be
+    /// sinking, and lower than `point.y`.
     std::vector<Ref<SceneObject>> watched;
     float seconds = 0;
     /// The last checkpoint before it: a life that starts there starts with this step.
@@ -82,6 +84,8 @@ public:
     void LetPass(std::vector<Ref<SceneObject>> watched, float z);
     /// Waits until each of them is `aside` or more off the middle of the way.
     void WaitClear(std::vector<Ref<SceneObject>> watched, float aside);
+    /// Waits until each of them is sinking and lower than `y`.
+    void WaitLow(std::vector<Ref<SceneObject>> watched, float y);
 
     // Pieces, into the current room.
     SceneObject& Here() const { return *room; }
@@ -93,6 +97,8 @@ public:
                          Color color = Paint::Usable);
     /// A guard that walks between the points.
     Bot& Guard(Vec3 at, std::initializer_list<Vec3> patrol);
+    /// A guard at its post, who stands until a sensor calls it.
+    Bot_MPolice& Police(Vec3 at);
     Bot_Cheif& Chief(Vec3 at, std::initializer_list<Vec3> patrol, std::string_view model, float hp);
 
     SceneObject& root;
@@ -103,6 +109,7 @@ public:
     float z = 0;
 
 private:
+    template <class T> T& Uniformed(Vec3 at, std::initializer_list<Vec3> patrol);
     Ref<SceneObject> room;
     RoomTheme theme{};
     int lastCheckpoint = 0;

@@ -1,5 +1,6 @@
 #include "modes/ironward/scenes/PrisonTemplates.h"
 
+#include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Model.h"
@@ -39,6 +40,7 @@ void BuildBullet(SceneObject& object) {
 void BuildFireBall(SceneObject& object) {
     object.SetTag(Tag::Trap);
     object.Add<FireBall>();
+    object.Add<FireBallFlight>();
     object.Add<SphereCollider>(0.45f).SetTrigger();
     object.Add<Rigidbody>().SetKinematic();
     AddModel(object, "tw_fire_ball");
@@ -46,6 +48,10 @@ void BuildFireBall(SceneObject& object) {
 }
 
 } // namespace
+
+void FireBallFlight::OnUpdate() {
+    if (Object().Parent()) Object().SetLocalPosition(Object().LocalPosition() + kForward * (kSpeed * Time::Delta()));
+}
 
 void FillPrisonTemplates(Pool& pool) {
     pool._bullet = {"PrisonBullet", BuildBullet};

@@ -19,6 +19,7 @@ class Damageable;
 class SettingSoundUi;
 class ShopUi;
 class ShopUiNew;
+class RatingPanel;
 class WifiUi;
 struct MessageEvent;
 
@@ -114,6 +115,7 @@ public:
     Ref<Lockbreak_reskin::WifiUi> wifiUi;
     Ref<Lockbreak_reskin::ShopUi> shopUi;
     Ref<Lockbreak_reskin::ShopUiNew> shopUiNew;
+    Ref<Lockbreak_reskin::RatingPanel> ratingPanel;
 
 private:
     void OnStart() override;

@@ -14,6 +14,8 @@ namespace Lockbreak_reskin {
 namespace {
 
 const Vec2 kIconSize{64, 64};
+/// The escape's checkpoints, for the share of it that each one marks.
+constexpr int kCheckpoints = 26;
 
 // Under the ribbon, where the hub's end panels keep theirs.
 template <class Panel> void AddHomeButton(SceneObject& body, Panel& panel, const char* id) {
@@ -104,10 +106,18 @@ void BuildHud(UIManager& ui) {
     auto& banner = AddGroup(hud, At(Anchor::Top, {0, -190}, {900, 60}), "Notification").Add<NotificationPanel>();
     banner.txmsg = AddLabel(banner, Stretched(), "", TextStyles::Title.Sized(44));
 
-    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {70, -250}, {520, 40}), "BossBar");
+    // The player's side against the boss's, with a face at each end.
+    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {0, -122}, {700, 72}), "BossBar");
     auto& bossBar = boss.Add<UIHPBoss>();
-    bossBar.slideLeft = AddProgressBar(boss, At({-135, 0}, {250, 30}), Palette::Green);
-    bossBar.slideRight = AddProgressBar(boss, At({135, 0}, {250, 30}), Palette::Red);
+    AddPlate(boss, Stretched(), Palette::Smoke);
+    bossBar.slideLeft = AddProgressBar(boss, At({-150, 0}, {230, 30}), Palette::Green);
+    bossBar.slideRight = AddProgressBar(boss, At({150, 0}, {230, 30}), Palette::Red);
+    for (const auto& [x, icon, color] :
+         {std::tuple{-310.0f, "account", Palette::Green}, std::tuple{310.0f, "emoticon-devil", Palette::Red}}) {
+        Image& face = AddPlate(boss, At({x, 0}, kIconSize), color);
+        AddIcon(face, Stretched({10, 10, 10, 10}), icon);
+    }
+    AddLabel(boss, At({0, 0}, {70, 60}), "VS", TextStyles::Title.Sized(34));
     boss.SetActive(false);
     bar.UihpBoss = bossBar;
 }
@@ -121,9 +131,12 @@ void BuildCheckPointUi(UIManager& ui) {
     panel.txMessage = AddLabel(body, At({0, -20}, {560, 90}), "", TextStyles::Body);
     AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "GO ON", .icon = "run", .key = Key::Enter},
               {"CheckPointUi.Close", panel, &CheckPointUi::Close});
-    panel.sentences = {"You are out of (n) of the prison. Only (100-n) to go!",
-                       "(n) of the way to freedom. Keep running!",
-                       "Saved! The guards are (100-n) of the prison away from catching you."};
+    panel.sentences = {"(n) of the escape done. Only (100-n) to go!", "(n) of the way to freedom. Keep running!",
+                       "Saved! (100-n) of the prison still stands between you and freedom."};
+    // The share of the escape behind each checkpoint, from the cell to the helipad.
+    for (int checkPoint = 0; checkPoint < kCheckpoints; ++checkPoint) {
+        panel.percent.push_back(float(checkPoint * 100 / (kCheckpoints - 1)));
+    }
 }
 
 void BuildReviveUi(UIManager& ui) {
@@ -133,10 +146,12 @@ void BuildReviveUi(UIManager& ui) {
     AddHomeButton(body, panel, "ReviveUi.SettingButton");
     AddIcon(body, At({0, 72}, {130, 130}), "shield", Palette::Blue);
     AddLabel(body, At({0, -48}, {560, 44}), "Carry on right here, with a shield!", TextStyles::Body);
-    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize), {.text = "NO THANKS", .color = Palette::Grey},
+    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize),
+              {.text = "NO THANKS", .icon = "close", .color = Palette::Grey},
               {"ReviveUi.Nothanks", panel, &ReviveUi::Nothanks});
     AddButton(body, At(Anchor::Bottom, {148, 78}, kButtonSize),
-              {.text = "REVIVE", .color = Palette::Purple, .ad = true}, {"ReviveUi.Revive", panel, &ReviveUi::Revive});
+              {.text = "REVIVE", .icon = "heart", .color = Palette::Purple, .ad = true},
+              {"ReviveUi.Revive", panel, &ReviveUi::Revive});
 }
 
 void BuildSkipUi(UIManager& ui) {
@@ -146,18 +161,21 @@ void BuildSkipUi(UIManager& ui) {
     AddHomeButton(body, panel, "CheckPointSkipUi.SettingButton");
     AddIcon(body, At({0, 72}, {130, 130}), "skip-next", Palette::Gold);
     AddLabel(body, At({0, -48}, {560, 44}), "Jump ahead to the next checkpoint!", TextStyles::Body);
-    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize), {.text = "NO THANKS", .color = Palette::Grey},
+    AddButton(body, At(Anchor::Bottom, {-148, 78}, kButtonSize),
+              {.text = "NO THANKS", .icon = "close", .color = Palette::Grey},
               {"CheckPointSkipUi.Nothank", panel, &CheckPointSkipUi::Nothank});
-    AddButton(body, At(Anchor::Bottom, {148, 78}, kButtonSize), {.text = "SKIP", .color = Palette::Purple, .ad = true},
+    AddButton(body, At(Anchor::Bottom, {148, 78}, kButtonSize),
+              {.text = "SKIP", .icon = "skip-next", .color = Palette::Purple, .ad = true},
               {"CheckPointSkipUi.Skip", panel, &CheckPointSkipUi::Skip});
 }
 
 void BuildCanNotSkip(UIManager& ui) {
     auto& panel = AddPopupPanel<CanNotSkipPanel>(ui, "CanNotSkipPanel", PanelOrder::RoundEnd);
     ui.canNotSkipPanel = panel;
-    SceneObject& body = AddPopup(panel, "NO SHORTCUTS", {600, 380}, Palette::Orange).body;
-    AddLabel(body, At({0, 40}, {520, 90}), "This part cannot be skipped. Back to the cell!", TextStyles::Body);
-    AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "OK", .key = Key::Enter},
+    SceneObject& body = AddPopup(panel, "SPOTTED!", {620, 420}, Palette::Orange).body;
+    AddIcon(body, At({0, 84}, {120, 120}), "flashlight", Palette::Gold);
+    AddLabel(body, At({0, -24}, {540, 90}), "No skipping this part. Back to the cell!", TextStyles::Body);
+    AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "OK", .icon = "check", .key = Key::Enter},
               {"CanNotSkipPanel.Win", panel, &CanNotSkipPanel::Win});
 }
 
@@ -210,11 +228,32 @@ void BuildSoundSettings(UIManager& ui, ButtonController& bar) {
 void BuildWifiUi(UIManager& ui, ButtonController& bar) {
     auto& panel = AddPopupPanel<WifiUi>(ui, "WifiUi", PanelOrder::System);
     bar.wifiUi = panel;
-    SceneObject& body = AddPopup(panel, "NO CONNECTION", {600, 380}, Palette::Grey).body;
+    // Over the hub's own notice, which shows at the same time, and hides it whole.
+    SceneObject& body = AddPopup(panel, "NO CONNECTION", {640, 440}, Palette::Orange).body;
     AddIcon(body, At({0, 70}, {120, 120}), "wifi-off", Palette::Red);
     AddLabel(body, At({0, -30}, {520, 44}), "Connect to the internet to play on.", TextStyles::Body);
     AddButton(body, At(Anchor::Bottom, {0, 78}, kButtonSize), {.text = "REFRESH", .icon = "refresh"},
               {"WifiUi.Close", panel, &WifiUi::Close});
+}
+
+constexpr int kStars = 5;
+
+void BuildRating(UIManager& ui, ButtonController& bar) {
+    auto& panel = AddPopupPanel<RatingPanel>(ui, "PrisonRatingPanel", PanelOrder::Rating);
+    bar.ratingPanel = panel;
+    SceneObject& body = AddPopup(panel, "LIKE THE ESCAPE?", {680, 380}, Palette::Blue).body;
+    AddCloseButton(body, {"RatingPanel.Hide", panel, [&panel] { panel.Hide(); }});
+    AddLabel(body, At({0, 86}, {600, 50}), "Tap a star to rate the prison!", TextStyles::Body);
+    for (int i = 0; i < kStars; ++i) {
+        const Spot spot = At({float(i - kStars / 2) * 112, -20}, {104, 104});
+        const bool five = i == kStars - 1;
+        const ButtonParts star =
+            AddRoundButton(body, spot, {.color = Palette::Paper},
+                           five ? Tap{"RatingPanel.FiveStart", panel, &RatingPanel::FiveStart}
+                                : Tap{"RatingPanel.FourStar:" + std::to_string(i + 1), panel, &RatingPanel::FourStar});
+        AddIcon(star.object, Stretched({16, 16, 16, 16}), "star", Palette::Well);
+        panel.stars.emplace_back(AddIcon(star.object, Stretched({16, 16, 16, 16}), "star", Palette::Gold).Object());
+    }
 }
 
 constexpr Color kPrisonColours[] = {Color::Hex(0xFF9330), Color::Hex(0x58D23C), Color::Hex(0x35A8FF),
@@ -246,7 +285,7 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         item.btnReward = AddButton(card, button, {.text = "FREE", .color = Palette::Purple, .ad = true},
                                    {"ItemShop.Reward:" + id, item, &ItemShop::Reward})
                              .object;
-        item.btnEquip = AddButton(card, button, {.text = "WEAR", .color = Palette::Blue},
+        item.btnEquip = AddButton(card, button, {.text = "WEAR", .icon = "hanger", .color = Palette::Blue},
                                   {"ItemShop.Equip:" + id, item, &ItemShop::Equip})
                             .object;
         item.btnUnequip = AddButton(card, button, {.text = "TAKE OFF", .color = Palette::Grey},
@@ -274,6 +313,8 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         entry.effectSelect = AddHighlight(swatch).Object();
         entry.effectSelect->SetActive(i == 0);
         wardrobe.listSkin.emplace_back(entry);
+        MakeButton(swatch, {"ItemShopNew.Preview:" + std::to_string(i), entry,
+                            [&wardrobe, i] { wardrobe.Step(i - wardrobe.shown); }});
     }
     for (const auto& [x, icon, by, state] : {std::tuple{-200.0f, "chevron-left", -1, ButtonShop::ButtonState::Left},
                                              std::tuple{200.0f, "chevron-right", 1, ButtonShop::ButtonState::Right}}) {
@@ -283,7 +324,7 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         arrow.object.Add<ButtonShop>().buttonState = state;
         wardrobe.listButton.emplace_back(arrow.object.Get<ButtonShop>());
     }
-    AddButton(sheet, At(Anchor::Bottom, {0, 70}, {220, 76}), {.text = "CHOOSE"},
+    AddButton(sheet, At(Anchor::Bottom, {0, 70}, {220, 76}), {.text = "CHOOSE", .icon = "check"},
               {"ShopUiNew.Close", stepping, [&stepping, &wardrobe] {
                    wardrobe.SaveData(wardrobe.shown);
                    wardrobe.listSkin[std::size_t(wardrobe.shown)]->itemState = ItemState::equip;
@@ -305,6 +346,7 @@ void BuildPrisonPanels(UIManager& ui) {
     BuildSoundSettings(ui, *ui.buttonController);
     BuildWifiUi(ui, *ui.buttonController);
     BuildShops(ui, *ui.buttonController);
+    BuildRating(ui, *ui.buttonController);
 }
 
 } // namespace Lockbreak_reskin

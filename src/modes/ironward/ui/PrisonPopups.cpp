@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/core/WaitUtils.h"
+#include "game/camera/FollowPlayer.h"
 #include "game/data/SceneIndex.h"
 #include "game/data/TrackingNames.h"
 #include "game/hub/LoadingInGame.h"
@@ -215,17 +216,30 @@ void CheckPointSkipUi::SettingButton() {
 // The cannot-skip notice
 
 void CanNotSkipPanel::SetInfo() {
-    if (!isTrigger) Show();
+    if (isTrigger) return;
+    Hud().Close();
+    Show();
 }
 
 void CanNotSkipPanel::Win() {
     Game::PlaySfx(SoundName::SfxClickButton);
     Hide();
-    CheckPointController* list = Checkpoints();
-    if (!list || list->listCheckPoint.empty()) return;
     Player& player = Game::Player();
-    player.Object().SetPosition(list->listCheckPoint.front()->Position());
-    player.rb->velocity = {};
+    // The way from the cell to the saved checkpoint stands, since the checkpoints on it are done already.
+    if (const IronwardController* mode = IronwardController::Instance.Get(); mode && mode->mapController) {
+        mode->mapController->LoadMaps(0, Progress().checkPoint);
+    }
+    if (CheckPointController* list = Checkpoints(); list && !list->listCheckPoint.empty()) {
+        const SceneObject& cell = list->listCheckPoint.front()->Object();
+        FollowPlayer::Instance->ResetCam(cell.EulerAngles());
+        player.rb->velocity = {};
+        player.Object().SetParent(nullptr);
+        player.Object().SetPose(cell.Position(), cell.Rotation());
+    }
+    // Sent back, not caught: the player walks on from the cell, with the saved checkpoint kept.
+    player.Retry();
+    player.playerHealth->isTrigger = true;
+    Hud().SetInfo();
 }
 
 // The lose popup
@@ -311,7 +325,11 @@ void WinUi::Close() {
 void WinUi::OnSceneLoaded(const std::string& name) {
     if (name != std::to_string(SceneIndex::Ironward)) return;
     // The player flew off in the helicopter last time: it walks out of the cell again.
-    if (Player* player = Game::FindPlayer()) player->Object().SetActive(true);
+    if (Player* player = Game::FindPlayer()) {
+        player->Object().SetActive(true);
+        // Whatever had hold of it when it climbed aboard lets go.
+        player->Retry();
+    }
     if (auto* list = Scenes::FindFirst<CheckPointController>()) list->SetPositionPlayer();
 }
 

@@ -108,12 +108,13 @@ public:
     void FourStar();
     void FiveStart();
     void SetStart(int n);
+    /// The prison's start: counted, and on the second one the prompt shows.
+    void OnPrisonStart() { StartSequence(Ask()); }
 
     int count = 0;
     std::vector<Ref<SceneObject>> stars;
 
 private:
-    void OnStart() override { StartSequence(Ask()); }
     Sequence Ask();
 };
 

@@ -7,6 +7,7 @@
 #include "game/data/Tags.h"
 #include "game/player/CharacterModel.h"
 #include "game/ui/Widgets.h"
+#include "modes/lava/FacingCamera.h"
 #include "modes/lava/LMEnemy.h"
 #include "modes/lava/scenes/MapKit.h"
 #include "modes/lava/ui/LMInGamePanel.h"

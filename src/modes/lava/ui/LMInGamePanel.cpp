@@ -1,6 +1,5 @@
 #include "modes/lava/ui/LMInGamePanel.h"
 
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/leaderboard/LeaderBoardPanel.h"
 #include "game/manager/Game.h"
@@ -62,17 +61,5 @@ void LMInGamePanel::OnSetting() {
 }
 
 void LMInGamePanel::ShowLeaderBoard() { Game::Ui().LeaderBoardPanel->ShowBG(); }
-
-void FacingCamera::OnStart() {
-    if (Camera* camera = Camera::Main()) _mainCamera = *camera;
-}
-
-void FacingCamera::OnLateUpdate() {
-    if (!_mainCamera) {
-        if (Camera* camera = Camera::Main()) _mainCamera = *camera;
-        if (!_mainCamera) return;
-    }
-    Object().SetRotation(_mainCamera->Object().Rotation());
-}
 
 } // namespace LavaMode

@@ -11,7 +11,6 @@
 #include "game/Forward.h"
 #include "game/ui/InGameBase.h"
 
-class Camera;
 class Text;
 class UIManager;
 
@@ -43,14 +42,6 @@ private:
     Sequence CountDownSteps(std::string textFirst, float time, std::string textSecond, std::function<void()> callback);
 
     SequenceHandle _countDownSequence;
-};
-
-/// Keeps a name label facing the screen.
-class FacingCamera final : public Component {
-    void OnStart() override;
-    void OnLateUpdate() override;
-
-    Ref<Camera> _mainCamera;
 };
 
 /// The mode's own end panels, which the round leaves to the shared win and lose panels.

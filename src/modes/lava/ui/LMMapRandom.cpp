@@ -9,6 +9,7 @@
 #include "game/data/GameConfig.h"
 #include "game/hub/HomePanel.h"
 #include "game/hub/LoadingInGame.h"
+#include "game/hub/SettingPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "modes/lava/LMConfig.h"
@@ -81,7 +82,12 @@ void LMMapRandom::SelectMap() {
 }
 
 void LMMapRandom::HidePanel() {
-    Game::Ui().HomePanel->SetInfo();
+    // After a round the player still stands frozen in its end pose, and the next mode would inherit that.
+    if (Game::Type() == GameType::LavaMode) {
+        Game::Ui().SettingPanel->ReturnHome();
+    } else {
+        Game::Ui().HomePanel->SetInfo();
+    }
     Hide();
 }
 

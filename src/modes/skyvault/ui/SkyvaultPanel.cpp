@@ -1,15 +1,14 @@
 #include "modes/skyvault/ui/SkyvaultPanel.h"
 
-#include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/WaitUtils.h"
 #include "game/leaderboard/LeaderBoardPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/GameController.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/ui/BtnBooster.h"
+#include "game/ui/ProgressFill.h"
 #include "modes/skyvault/SkyvaultStageManager.h"
 #include "services/ads/AdManager.h"
 
@@ -30,18 +29,9 @@ void SkyvaultPanel::NextCheckpoint() {
 void SkyvaultPanel::ShowLeaderBoard() { Game::Ui().LeaderBoardPanel->ShowBG(); }
 
 void SkyvaultPanel::SetProgress(int value, int max) {
-    const float share = float(value) / float(max);
-    StartSequence(FillTo(share, fmt::format(" {0}/{1}({2:.0f}%)", value, max, share * 100)));
-}
-
-Sequence SkyvaultPanel::FillTo(float target, std::string text) {
-    const float start = FillProgress->fillAmount;
-    for (float elapsed = 0; elapsed < kFillSeconds; elapsed += Time::Delta()) {
-        FillProgress->fillAmount = start + std::clamp(elapsed / kFillSeconds, 0.0f, 1.0f) * (target - start);
-        co_await WaitUtils::Wait0Sec;
-    }
-    FillProgress->fillAmount = target;
-    txtProgress->text = std::move(text);
+    // An earlier fill still running goes on, and the later one writes last.
+    StartSequence(EaseProgress(FillProgress, txtProgress, ProgressShare(float(value), float(max)),
+                               ProgressText(float(value), float(max))));
 }
 
 void SkyvaultPanel::OnUpdate() {

@@ -12,9 +12,6 @@ class Text;
 
 class SkyvaultPanel final : public InGameBase {
 public:
-    /// How long the progress bar takes to fill to a new value.
-    static constexpr float kFillSeconds = 0.5f;
-
     void SetInfo() { Show(); }
     void Jump();
     /// Skips to the next checkpoint for a rewarded ad.
@@ -35,7 +32,6 @@ public:
 
 private:
     void OnUpdate() override;
-    Sequence FillTo(float target, std::string text);
 };
 
 /// Adds the HUD below the manager, and links it.
