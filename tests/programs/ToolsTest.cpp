@@ -4,6 +4,8 @@
 
 #include "engine/base/Content.h"
 #include "programs/Process.h"
+#include "support/EveryModeScript.h"
+#include "support/StoredBelongings.h"
 
 namespace {
 
@@ -29,6 +31,26 @@ TEST(ToolsTest, TheSameSeedAndScriptGiveTheSameRun) {
     EXPECT_EQ(second.Wait(), 0);
     EXPECT_EQ(JsonLines(first.Output()).size(), 3u);
     EXPECT_TRUE(first.Output() == second.Output());
+}
+
+// Another process lays the game out at other addresses, so an order taken from them would show here.
+TEST(ToolsTest, TheSameSeedAndAScriptThroughEveryModeGiveTheSameStateInAnotherProcess) {
+    const TempDir firstData, secondData;
+    const auto launch = [](const TempDir& data) {
+        return Launch{.command = {Program("playtest"), "--seed", "9", "--data-dir", data.Path()},
+                      .input = kEveryModeScript};
+    };
+    Process first(launch(firstData)), second(launch(secondData));
+    ASSERT_EQ(first.Wait(), 0) << first.Output() << first.Errors();
+    ASSERT_EQ(second.Wait(), 0) << second.Output() << second.Errors();
+    const std::vector<ContentNode> answers = JsonLines(first.Output());
+    EXPECT_EQ(std::ranges::count_if(answers, [](const ContentNode& answer) { return answer.Has("gameType"); }), 9);
+    EXPECT_TRUE(first.Output() == second.Output());
+    // What the game stored and reported is the same too.
+    EXPECT_EQ(StoredBelongings::Rows(firstData.Path("prefs.sqlite")),
+              StoredBelongings::Rows(secondData.Path("prefs.sqlite")));
+    EXPECT_TRUE(firstData.Read("analytics.jsonl") == secondData.Read("analytics.jsonl"));
+    EXPECT_NE(firstData.Read("analytics.jsonl"), "");
 }
 
 TEST(ToolsTest, BenchReportsEveryFigureOfTheYardAndRefusesAnUnknownName) {

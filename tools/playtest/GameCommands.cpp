@@ -24,8 +24,8 @@ constexpr int kMostHomeSteps = 12;
 constexpr int kSettlingFrames = 10;
 
 /// The names of the handlers that close the popup they are on.
-constexpr std::string_view kClosers[] = {".Close", ".OnHide",        ".OnClose",     ".OnBack",
-                                         ".Back",  ".NoThankButton", ".btRate:false"};
+constexpr std::string_view kClosers[] = {".Close",  ".OnHide", ".Hide",          ".OnClose",
+                                         ".OnBack", ".Back",   ".NoThankButton", ".btRate:false"};
 
 void RunDebugEntry(Playtest& game, const Arguments& arguments, Json&) {
     const DebugOptions& options = DebugOptions::Current();

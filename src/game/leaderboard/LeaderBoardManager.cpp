@@ -57,7 +57,7 @@ std::string RowKey(std::size_t row, std::string_view field) {
 }
 
 static_assert(LeaderBoardManager::kUnranked == GameManager::kUnranked);
-constexpr StoredInt kStoredRank{GameManager::kRankKey, GameManager::kUnranked, 1};
+constexpr StoredInt kStoredRank{GameManager::kRankKey, GameManager::kUnranked, 1, GameManager::kUnranked};
 
 void OrderByCups(std::vector<LeaderboardRow>& rows) {
     std::ranges::stable_sort(rows, std::ranges::greater{}, &LeaderboardEntry::cupPoints);

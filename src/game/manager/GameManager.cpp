@@ -66,7 +66,7 @@ void GameManager::SetLevelToiletWar(int level) {
     PlayerProfile->Save();
 }
 
-int GameManager::GetRank() { return StoredInt{kRankKey, kUnranked, 1}.Read(); }
+int GameManager::GetRank() { return StoredInt{kRankKey, kUnranked, 1, kUnranked}.Read(); }
 
 void GameManager::VerifyProfileIOS() {
     if (GameConfig->IsIos) UsingCharactorIos();

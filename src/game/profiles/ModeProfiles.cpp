@@ -9,21 +9,19 @@
 namespace {
 using ToiletWarKeys = ToiletWarProfile::ToiletWarProfileParamater;
 
-constexpr StoredInt kLavaMap{LavaMode::Profile::Level, 1};
-constexpr StoredInt kSkyvaultLevel{SkyvaultProfile::SkyvaultProfileParams::Level};
-constexpr StoredInt kPrisonCheckpoint{PlayerPrefParamater::check_point};
-constexpr StoredInt kPrisonWeapon{PlayerPrefParamater::weapon};
-constexpr StoredInt kPrisonPlayTime{PlayerPrefParamater::playTime, 1};
-constexpr StoredInt kToiletWarLevel{ToiletWarKeys::CurrentLevel, 1};
+constexpr StoredInt kLavaMap{LavaMode::Profile::Level, 1, 1, LavaMode::LMProfile::kMapCount};
+constexpr StoredInt kSkyvaultLevel{SkyvaultProfile::SkyvaultProfileParams::Level, 0, 0, kMostProgress};
+constexpr StoredInt kPrisonCheckpoint{PlayerPrefParamater::check_point, 0, 0, kMostProgress};
+constexpr StoredInt kPrisonWeapon{PlayerPrefParamater::weapon, int(WeaponType::None), 0, int(WeaponType::Pickaxe)};
+constexpr StoredInt kPrisonPlayTime{PlayerPrefParamater::playTime, 1, 0, kMostProgress};
+constexpr StoredInt kToiletWarLevel{ToiletWarKeys::CurrentLevel, 1, 1, kMostProgress};
 constexpr StoredInt kCameramanFree{ToiletWarKeys::CameramanFree, 1};
 constexpr StoredInt kFruitHealthFree{ToiletWarKeys::FruitHealthFree, 1};
-constexpr StoredInt kColorRunLevel{ColorRunProfiler::k_Level, 0, 0};
-constexpr StoredInt kBikeCheckpoint{BikeMasterProfile::PlayerPrefParamater::check_point};
+constexpr StoredInt kColorRunLevel{ColorRunProfiler::k_Level, 0, 0, kMostProgress};
+constexpr StoredInt kBikeCheckpoint{BikeMasterProfile::PlayerPrefParamater::check_point, 0, 0, kMostProgress};
 } // namespace
 
-LavaMode::LMProfile::LMProfile() : Level(kLavaMap.Read()) {
-    if (Level < 1 || Level > kMapCount) Level = 1;
-}
+LavaMode::LMProfile::LMProfile() : Level(kLavaMap.Read()) {}
 void LavaMode::LMProfile::Save() const { kLavaMap.Write(Level); }
 
 SkyvaultProfile::SkyvaultProfile() : Level(kSkyvaultLevel.Read()) {}
@@ -31,9 +29,7 @@ void SkyvaultProfile::Save() const { kSkyvaultLevel.Write(Level); }
 
 IronwardProfile::IronwardProfile()
     : checkPoint((Prefs::HasKey(kPrisonCheckpoint.key) ? kPrisonCheckpoint : kBikeCheckpoint).Read()),
-      weapon(kPrisonWeapon.Read()), playTime(kPrisonPlayTime.Read()) {
-    if (weapon < 0 || weapon > int(WeaponType::Pickaxe)) weapon = int(WeaponType::None);
-}
+      weapon(kPrisonWeapon.Read()), playTime(kPrisonPlayTime.Read()) {}
 
 void IronwardProfile::Save() const {
     kPrisonCheckpoint.Write(checkPoint);

@@ -9,7 +9,7 @@
 
 int StoredInt::Read() const {
     const int value = Prefs::GetInt(key, fallback);
-    if (value >= lowest && !Prefs::HoldsOtherThan(key, PrefKind::Int)) return value;
+    if (value >= lowest && value <= highest && !Prefs::HoldsOtherThan(key, PrefKind::Int)) return value;
     Log::Warning("The stored \"{}\" cannot be used; it counts as {}.", key, fallback);
     return fallback;
 }

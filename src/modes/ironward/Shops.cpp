@@ -9,6 +9,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/profiles/StoredValues.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "services/ads/AdManager.h"
 
@@ -27,9 +28,7 @@ void Lockbreak_reskin::PaintPlayer(Color color) {
 void ItemShopNew::LoadItemState() {
     const std::string key = ItemStateKey(id);
     if (!Prefs::HasKey(key)) return;
-    const int stored = Prefs::GetInt(key);
-    if (stored < 0 || stored > int(ItemState::reward)) return;
-    itemState = ItemState(stored);
+    itemState = ItemState(StoredInt{key, int(itemState), 0, int(ItemState::reward)}.Read());
     Log::Info("Loaded ItemShop_{} = {}", id, EnumName(itemState));
 }
 
@@ -85,8 +84,13 @@ namespace Lockbreak_reskin {
 void ItemShop::LoadItem() {
     const std::string key = ItemTypeKey(id);
     if (!Prefs::HasKey(key)) return;
-    const int stored = Prefs::GetInt(key);
-    if (stored >= 0 && stored <= int(ItemType::unequip)) itemType = ItemType(stored);
+    // An item is offered as it was made, or is the player's; anything else would leave it without a button.
+    const ItemType stored = ItemType(StoredInt{key, int(itemType), 0, int(ItemType::unequip)}.Read());
+    if (stored == itemType || stored == ItemType::equip || stored == ItemType::unequip) {
+        itemType = stored;
+    } else {
+        Log::Warning("The stored \"{}\" cannot be used; the item stays {}.", key, EnumName(itemType));
+    }
 }
 
 void ItemShop::UpdateUI() {

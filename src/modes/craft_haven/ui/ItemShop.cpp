@@ -13,6 +13,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuildItem.h"
+#include "game/profiles/StoredValues.h"
 #include "modes/craft_haven/scenes/Templates.h"
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 #include "services/tracking/TrackingManager.h"
@@ -47,7 +48,10 @@ void Item::OnStart() {
     SetTextCoing();
 }
 
-void Item::Load() { quantity = Prefs::HasKey(QuantityKey(idItemShop)) ? Prefs::GetInt(QuantityKey(idItemShop)) : 1; }
+void Item::Load() {
+    // A town comes with one piece of each kind.
+    quantity = StoredInt{QuantityKey(idItemShop), 1, 0, kMostProgress}.Read();
+}
 
 void Item::Save() {
     Prefs::SetInt(QuantityKey(idItemShop), quantity);

@@ -33,7 +33,7 @@ namespace Lockbreak_reskin {
 
 namespace {
 
-constexpr StoredInt kRatingStarts{"rate"};
+constexpr StoredInt kRatingStarts{"rate", 0, 0, kMostProgress};
 
 ButtonController& Hud() { return *Game::Ui().buttonController; }
 IronwardProfile& Progress() { return Game::Profile().IronwardProfile; }

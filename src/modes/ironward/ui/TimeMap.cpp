@@ -11,9 +11,9 @@
 namespace Lockbreak_reskin {
 
 namespace {
-constexpr StoredInt kMinutes{"timeMinutes"};
-constexpr StoredInt kSeconds{"timeSecond"};
 constexpr int kSecondsAMinute = 60;
+constexpr StoredInt kMinutes{"timeMinutes", 0, 0, kMostProgress};
+constexpr StoredInt kSeconds{"timeSecond", 0, 0, kSecondsAMinute - 1};
 
 bool IsMapLive() {
     const IronwardController* mode = IronwardController::Instance.Get();
