@@ -41,6 +41,12 @@ protected:
         const Vec3 at = CheckpointAt(index);
         Do(fmt::format("teleport {} {} {}\nwait 1.5", at.x, at.y + 0.1f, at.z));
     }
+    /// A death that ends the life, and a new one from the saved checkpoint.
+    void DieAndPlayAgain() {
+        Game::Player().Die(PopupType::Revive);
+        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
+           "0.5");
+    }
     void CloseCheckpointPanel() {
         if (Game::Ui().RatingPanel->IsVisible()) Do("tap RatingPanel.btRate:false\nwait 0.5");
         Do("until CheckPointUi.Close 3\ntap CheckPointUi.Close\nwait 0.5");
@@ -298,6 +304,66 @@ TEST_F(Ironward, TheFittingsBesideTheWayWork) {
     const CheckPointWin& rope = *Scenes::FindFirst<CheckPointWin>();
     Do(fmt::format("teleport {} 0.1 {}\nuntil WinUi.Close 4", rope.Position().x, rope.Position().z));
     EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
+}
+
+TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
+    Running();
+    Progress().checkPoint = 6;
+    Enter();
+    Elevator& lift = *Scenes::FindFirst<Elevator>();
+    SceneObject& deck = *lift.parentMove;
+    const Vec3 top = deck.Position();
+    const auto ride = [&] {
+        Do(fmt::format("teleport {} {} {}\nwait 3", top.x, top.y + 0.2f, top.z));
+        EXPECT_LT(deck.Position().y, top.y - 2);
+        EXPECT_TRUE(lift.objOn->IsActiveSelf());
+        // Off at the foot, and it goes back up for the next rider.
+        Do(fmt::format("teleport {} 0.1 {}\nwait 4", top.x + 3, top.z));
+        EXPECT_NEAR(deck.Position().y, top.y, 0.01f);
+    };
+    ride();
+    ride();
+    DieAndPlayAgain();
+    EXPECT_TRUE(lift.objOff->IsActiveSelf());
+    ride();
+    GoHome();
+
+    Progress().checkPoint = 14;
+    Enter();
+    Gate& dock = *Scenes::FindFirst<GateMove>()->Object().FindInParents<Gate>();
+    const Doorknob& call = *dock.doorKnob;
+    const float floor = dock.Position().y;
+    const auto callAndWatch = [&] {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3\nteleport {} 0.1 {}", call.Position().x, call.Position().z,
+                       call.Position().x - 2, call.Position().z - 2));
+        float low = 100, high = -100;
+        for (int step = 0; step < 120; ++step) {
+            Do("wait 0.05");
+            ASSERT_TRUE(dock.Object().IsActive());
+            low = std::min(low, dock.Position().y);
+            high = std::max(high, dock.Position().y);
+        }
+        EXPECT_NEAR(low, floor, 0.1f);
+        EXPECT_NEAR(high, dock.valueMove, 0.1f);
+    };
+    callAndWatch();
+    // Called again half-way, after a death, it keeps to its round between the yard and the dock.
+    DieAndPlayAgain();
+    callAndWatch();
+    Do("wait 0.7");
+    callAndWatch();
+}
+
+TEST_F(Ironward, TheCageHangsAgainAfterADeath) {
+    Enter();
+    Ironcage& cage = *Scenes::FindFirst<Ironcage>();
+    const Vec3 home = cage.Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 1", home.x, home.z));
+    ASSERT_LT(cage.Position().y, 0.1f);
+    DieAndPlayAgain();
+    EXPECT_NEAR(Distance(cage.Position(), home), 0, 0.01f);
+    Do(fmt::format("teleport {} 0.1 {}\nwait 1", home.x, home.z));
+    EXPECT_LT(cage.Position().y, 0.1f);
 }
 
 TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBackToFight) {
@@ -559,12 +625,8 @@ std::vector<Need> Needs(CheckPointController& list) {
          [at] { return Nearest<Box>(at(3)).Object().IsActiveSelf(); }},
         {8, "the sewer's key", [at] { return Nearest<KeyDoor>(at(8)).Position(); },
          [at] { return Nearest<KeyDoor>(at(8)).Object().IsActiveSelf(); }},
-        {10, "the key card, or the door it opened", [at] { return Nearest<PickKeyCard>(at(10)).Position(); },
-         [at] {
-             const Cellscript& lock = Nearest<Cellscript>(at(10));
-             return Nearest<PickKeyCard>(at(10)).Object().IsActiveSelf() || lock.doorBox->IsEnabled();
-         },
-         false},
+        {10, "the key card, on its table", [at] { return Nearest<PickKeyCard>(at(10)).Position(); },
+         [at] { return Nearest<PickKeyCard>(at(10)).Object().IsActiveSelf(); }},
         {11, "the bazooka", [] { return Scenes::FindFirst<Kitchen>()->bazooKa->Position(); },
          [] { return Scenes::FindFirst<Kitchen>()->bazooKa->IsActiveSelf(); }, false},
         {15, "the yard's bazooka", [] { return Scenes::FindFirst<Zone6>()->bazookaReward->Position(); },
@@ -595,10 +657,11 @@ TEST_P(FromEveryCheckpoint, WhatTheWayOnNeedsIsThereAgainAfterADeath) {
         if (need.goes) {
             EXPECT_FALSE(need.isThere());
         }
-        Game::Player().Die(PopupType::Revive);
-        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
-           "0.5");
+        DieAndPlayAgain();
         EXPECT_TRUE(need.isThere());
+        // The HUD shows empty hands: what was carried went with the life.
+        EXPECT_FALSE(Game::Ui().buttonController->iconKey->IsActiveSelf());
+        EXPECT_FALSE(Game::Ui().buttonController->iconKeyCard->IsActiveSelf());
     }
     Do("autoplay win 400");
     EXPECT_TRUE(Game::Ui().winUi->IsVisible());
