@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/data/Pool.h"
 #include "game/hub/LosePanel.h"
@@ -15,6 +16,7 @@
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
 #include "modes/ironward/PlayerWeapons.h"
+#include "modes/ironward/PrisonEvents.h"
 #include "modes/ironward/PrisonManagers.h"
 #include "modes/ironward/Props.h"
 #include "modes/ironward/Rooms.h"
@@ -552,6 +554,41 @@ TEST_F(Ironward, TheBossBarShowsBothSidesWhileTheYardsRobotFights) {
     EXPECT_FLOAT_EQ(bar.slideRight->fillAmount, 1);
     GoHome();
     EXPECT_FALSE(bar.Object().IsActiveSelf());
+}
+
+TEST_F(Ironward, TheBossBarTheThingsCarriedAndTheMessagesNeverCoverEachOther) {
+    Running();
+    Progress().checkPoint = 15;
+    Enter();
+    const Vec3 ring = Scenes::FindFirst<Zone6>()->Sensor->Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z));
+    ButtonController& bar = *Game::Ui().buttonController;
+    // Everything that can be carried at once, and a message.
+    Game::Player().PickUpItemType = PickUpItemType::Key;
+    Game::Player().playerWeapons->ChangeWeapon(WeaponType::Spoon);
+    bar.iconKeyCard->SetActive(true);
+    EventManager::Instance().Raise(MessageEvent("FIGHT!", 1, 0.8f, 0.2f, 1));
+    const auto overlaps = [](const Box2& a, const Box2& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const char* size : {"1280x720", "960x720", "1680x720"}) {
+        Do(fmt::format("resize {}\nwait 0.3", size));
+        ASSERT_TRUE(bar.UihpBoss->Object().IsActive());
+        std::vector<std::pair<std::string, Box2>> shown{
+            {"boss bar", bar.UihpBoss->Object().Get<Rect>().PixelBounds()},
+            {"message", Scenes::FindFirst<NotificationPanel>()->Object().Get<Rect>().PixelBounds()}};
+        for (const auto& [what, icon] :
+             {std::pair{"key", bar.iconKey}, std::pair{"card", bar.iconKeyCard}, std::pair{"spoon", bar.iconWeapon}}) {
+            ASSERT_TRUE(icon->IsActive());
+            shown.emplace_back(what, icon->Get<Rect>().PixelBounds());
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(overlaps(shown[i].second, shown[j].second))
+                    << size << ": " << shown[i].first << " and " << shown[j].first;
+            }
+        }
+    }
 }
 
 TEST_F(Ironward, ThePrisonsRatingPromptAsksOnTheSecondStartOnly) {

@@ -93,6 +93,7 @@ void BuildHud(UIManager& ui) {
     bar.btnBossterJetPack = jetpackBooster.Object();
     bar.btnBoosters = {jetpackBooster, AddBoosterButton(hud, HudSpot::Offer(1), BoosterType::shield)};
 
+    // Down the top, one band each: the counters, the things carried, the boss fight, the messages.
     LayoutGroup& carried = AddRow(hud, At(Anchor::Top, {70, -120}, {400, 70}), 12);
     bar.iconKey = AddCarried(carried.Object(), "key", Palette::Gold);
     bar.iconKeyCard = AddCarried(carried.Object(), "credit-card", Palette::Blue);
@@ -103,11 +104,11 @@ void BuildHud(UIManager& ui) {
     bar.center->SetActive(false);
     bar.mainRaycast = AddGroup(hud, Stretched(), "MainRaycast");
 
-    auto& banner = AddGroup(hud, At(Anchor::Top, {0, -190}, {900, 60}), "Notification").Add<NotificationPanel>();
+    auto& banner = AddGroup(hud, At(Anchor::Top, {0, -286}, {900, 60}), "Notification").Add<NotificationPanel>();
     banner.txmsg = AddLabel(banner, Stretched(), "", TextStyles::Title.Sized(44));
 
     // The player's side against the boss's, with a face at each end.
-    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {0, -122}, {700, 72}), "BossBar");
+    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {0, -204}, {700, 72}), "BossBar");
     auto& bossBar = boss.Add<UIHPBoss>();
     AddPlate(boss, Stretched(), Palette::Smoke);
     bossBar.slideLeft = AddProgressBar(boss, At({-150, 0}, {230, 30}), Palette::Green);
