@@ -2,6 +2,7 @@
 #include "modes/ironward/ui/PrisonLayout.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/camera/TouchField.h"
+#include "game/player/OutfitIcon.h"
 #include "game/ui/Hud.h"
 #include "game/ui/Panels.h"
 #include "modes/ironward/Shops.h"
@@ -276,8 +277,9 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         item.coin = kPrisonPrices[i];
         item.materialTexture = kPrisonColours[i];
         item.itemType = kPrisonPrices[i] == 0 ? ItemShop::ItemType::reward : ItemShop::ItemType::buy;
-        AddPlate(card, At({0, 50}, {120, 120}), kPrisonColours[i]);
-        AddIcon(card, At({0, 50}, {80, 80}), "account");
+        // The figure as it will look, drawn from the real model.
+        AddPlate(card, At({0, 50}, {160, 160}), Palette::Well);
+        AddPicture(card, At({0, 50}, {156, 156}), PaintedSkinIcon(AccessoryType::Skin, kPrisonColours[i]));
         const Spot button = At(Anchor::Bottom, {0, 50}, {160, 72});
         const std::string id = std::to_string(i);
         item.btnBuy = AddButton(card, button, {.text = std::to_string(item.coin), .picture = CoinPicture()},
@@ -307,7 +309,9 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
                             Color::Hex(0x9CD2FF)};
     LayoutGroup& swatches = AddRow(sheet, At({0, 30}, {560, 100}), 12);
     for (int i = 0; i < int(wardrobe.listTexture.size()); ++i) {
-        Image& swatch = AddPlate(swatches, Sized({90, 90}), wardrobe.listTexture[std::size_t(i)]);
+        Image& swatch = AddPlate(swatches, Sized({90, 90}), Palette::Well);
+        AddPicture(swatch, Stretched(Margins::All(4)),
+                   PaintedSkinIcon(AccessoryType::Face, wardrobe.listTexture[std::size_t(i)]));
         auto& entry = swatch.Object().Add<ItemShopNew>();
         entry.id = i;
         entry.imgSelect = wardrobe.listTexture[std::size_t(i)];
