@@ -200,8 +200,9 @@ void Cellscript::OnStart() {
 
 void Cellscript::OnEnable() { EventManager::Instance().AddListener(*this, &Cellscript::OnReplay); }
 
-void Cellscript::OnDisable() {
-    EventManager::Instance().RemoveListener(*this, &Cellscript::OnReplay);
+void Cellscript::OnDisable() { EventManager::Instance().RemoveListener(*this, &Cellscript::OnReplay); }
+
+void Cellscript::OnDestroy() {
     // Whoever leaves the prison with the card in hand leaves it there; the HUD stays with the game.
     if (isCarried && Game::Ui().buttonController) Hud().iconKeyCard->SetActive(false);
 }

@@ -150,6 +150,7 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnReplay(const ReplayEvent& e);
     bool isCarried = false;
 };

@@ -356,6 +356,28 @@ TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
     callAndWatch();
 }
 
+TEST_F(Ironward, TheKeyCardsIconShowsOnlyWhileTheCardIsCarried) {
+    Running();
+    Progress().checkPoint = 10;
+    Enter();
+    const Ref<SceneObject> icon = Game::Ui().buttonController->iconKeyCard;
+    const Vec3 card = Scenes::FindFirst<PickKeyCard>()->Position();
+    const auto take = [&] {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 1", card.x, card.z));
+        EXPECT_TRUE(icon->IsActiveSelf());
+    };
+    take();
+    DieAndPlayAgain();
+    EXPECT_FALSE(icon->IsActiveSelf());
+    take();
+    // Carried out of the prison, it stays there: the next escape starts without it.
+    GoHome();
+    EXPECT_FALSE(icon->IsActiveSelf());
+    Enter();
+    EXPECT_FALSE(icon->IsActiveSelf());
+    EXPECT_TRUE(Scenes::FindFirst<PickKeyCard>()->Object().IsActiveSelf());
+}
+
 TEST_F(Ironward, TheCageHangsAgainAfterADeath) {
     Enter();
     Ironcage& cage = *Scenes::FindFirst<Ironcage>();
