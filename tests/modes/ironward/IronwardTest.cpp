@@ -742,11 +742,20 @@ TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {
 }
 
 TEST_F(Ironward, ThePilotLosesAndPlaysOn) {
-    Enter();
-    Do("autoplay lose 200");
-    Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait 1");
-    EXPECT_FALSE(Game::Player().isDie);
-    EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+    // From the cell, and from the last checkpoint, where an escape that went home after the helicopter
+    // starts again.
+    for (const int checkpoint : {0, 25}) {
+        SCOPED_TRACE(checkpoint);
+        Running();
+        Progress().checkPoint = checkpoint;
+        Enter();
+        Do("autoplay lose 200");
+        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
+           "1");
+        EXPECT_FALSE(Game::Player().isDie);
+        EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+        GoHome();
+    }
 }
 
 } // namespace
