@@ -972,6 +972,12 @@ void Helipad(Prison& prison) {
     RadioMast(prison, -1, z0 + 38, 6);
     Dish(prison, 1, z0 + 14);
     RazorWire(prison, z0 + 0.5f, 20);
+    WallPipe(prison, -1, z0 + 1, 20, 0.5f, Color::Hex(0x7FA7C9));
+    // Warning stripes in front of the last wall, which a spoon breaks.
+    for (int i = 0; i < 7; ++i) {
+        FloorMark(prison, {-2.4f + 0.8f * float(i), 0, z0 + 12.9f}, {0.8f, 0, 0.6f},
+                  i % 2 == 0 ? Palette::Gold : Palette::Ink);
+    }
     SceneObject& heli = room.AddChild("Helicopter", room.ToLocalPoint({0, 0.1f, z0 + 31}));
     AddModel(heli, "prison_heli");
     heli.Add<BoxCollider>(Vec3{3, 2.4f, 5}, Vec3{0, 1.2f, 0}).SetTrigger();
