@@ -28,6 +28,8 @@ public:
     /// Stops it and puts the object back as it was.
     void Rewind();
     void Restart();
+    /// Whether it is on its way: started, and neither paused nor run through.
+    bool IsPlaying() const { return tween.IsPlaying(); }
 
     Settings settings;
 

@@ -1,7 +1,10 @@
 #include "game/player/OutfitIcon.h"
 
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/Picture.h"
 #include "game/player/CharacterModel.h"
 
@@ -30,13 +33,12 @@ Framing FramingOf(AccessoryType type) {
     return {"Body", "", {8, 202}};
 }
 
-} // namespace
-
-TexturePtr OutfitIcon(AccessoryType type, int id) {
+/// The base figure as `dress` leaves it, showing only what the framing of `type` shows.
+TexturePtr FramedFigure(AccessoryType type, std::function<void(CharacterModel&)> dress) {
     const Framing framing = FramingOf(type);
     const auto build = [=](SceneObject& stage) {
-        const CharacterModel& character = AddCharacter(stage, CharacterRole::Extra);
-        character.outFit->Wear(type, id);
+        CharacterModel& character = AddCharacter(stage, CharacterRole::Extra);
+        dress(character);
         character.animator->Pose("idle");
         character.Object().SetLocalEuler({0, framing.figureYaw, 0});
         const SceneObject& shown = stage.Child(framing.shown);
@@ -46,4 +48,14 @@ TexturePtr OutfitIcon(AccessoryType type, int id) {
         if (!framing.hidden.empty()) stage.Child(framing.hidden).SetActive(false);
     };
     return PictureOf(build, {.angles = framing.angles});
+}
+
+} // namespace
+
+TexturePtr OutfitIcon(AccessoryType type, int id) {
+    return FramedFigure(type, [=](CharacterModel& character) { character.outFit->Wear(type, id); });
+}
+
+TexturePtr PaintedSkinIcon(AccessoryType type, Color skin) {
+    return FramedFigure(type, [=](CharacterModel& character) { PaintSlot(character.Object(), "skin", skin); });
 }

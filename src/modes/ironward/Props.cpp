@@ -76,7 +76,8 @@ void Doorknob::OnDisable() { EventManager::Instance().RemoveListener(*this, &Doo
 void Doorknob::OnRetry(const ReplayEvent&) { ResetToOrigin(); }
 
 void Doorknob::ResetToOrigin() {
-    doortype = DoorType::notMove;
+    // A lift's call pad stays one: as a plain knob it would take the lift out of the scene.
+    if (doortype != DoorType::moveLoop) doortype = DoorType::notMove;
     isOpen = false;
 }
 
@@ -107,6 +108,9 @@ void Gate::CheckDoor() {
 }
 
 void Gate::LoopDoor() {
+    // Called again while it goes up and down, it keeps its round: started afresh from half-way it would
+    // creep off its dock.
+    if (loopDoorRoutine.IsPlaying()) return;
     loopDoorRoutine.Kill();
     loopDoorRoutine = Tweens().LocalMoveY(Object(), valueMove, timeMove).SetLoops(Tween::kForever, LoopType::Yoyo);
 }
@@ -194,10 +198,31 @@ void Cellscript::OnStart() {
     doorBox->SetEnabled(false);
 }
 
+void Cellscript::OnEnable() { EventManager::Instance().AddListener(*this, &Cellscript::OnReplay); }
+
+void Cellscript::OnDisable() { EventManager::Instance().RemoveListener(*this, &Cellscript::OnReplay); }
+
+void Cellscript::OnDestroy() {
+    // Whoever leaves the prison with the card in hand leaves it there; the HUD stays with the game.
+    if (isCarried && Game::Ui().buttonController) Hud().iconKeyCard->SetActive(false);
+}
+
 void Cellscript::EnableKeyCardBox() {
     boxkeycard->SetEnabled(true);
     doorBox->SetEnabled(true);
+    isCarried = true;
     Log::Info("Got Key Card ");
+}
+
+void Cellscript::OnReplay(const ReplayEvent&) {
+    // A card that was in hand at the death is lost with the life: it waits on its table again, and the
+    // reader and the door wait for it. One already shown has done its work.
+    if (!isCarried) return;
+    isCarried = false;
+    boxkeycard->SetEnabled(false);
+    doorBox->SetEnabled(false);
+    if (card) card->SetActive(true);
+    Hud().iconKeyCard->SetActive(false);
 }
 
 void PickKeyCard::OnTriggerEnter(Collider& other) {
@@ -209,7 +234,9 @@ void PickKeyCard::OnTriggerEnter(Collider& other) {
 }
 
 void DisableKeyCard::OnTriggerEnter(Collider& other) {
-    if (PlayerOf(other)) Hud().iconKeyCard->SetActive(false);
+    if (!PlayerOf(other)) return;
+    Hud().iconKeyCard->SetActive(false);
+    if (cellscript) cellscript->CardUsed();
 }
 
 // Buttons and animated pieces
@@ -228,15 +255,35 @@ void ButtonMap1::OnTriggerEnter(Collider& other) {
     if (blue) blue->SetActive(true);
 }
 
+void Elevator::OnEnable() { EventManager::Instance().AddListener(*this, &Elevator::OnReplay); }
+void Elevator::OnDisable() { EventManager::Instance().RemoveListener(*this, &Elevator::OnReplay); }
+
 void Elevator::OnTriggerEnter(Collider& other) {
     if (!PlayerOf(other)) return;
     if (objOff) objOff->SetActive(false);
     if (objOn) objOn->SetActive(true);
-    if (dot) dot->Play();
+    if (!dot || dot->IsPlaying()) return;
+    // Its ride ends back at the top, so the next one starts from there.
+    dot->Restart();
 }
+
+void Elevator::OnReplay(const ReplayEvent&) {
+    if (dot) dot->Rewind();
+    if (parentMove) Release(*parentMove);
+    if (objOff) objOff->SetActive(true);
+    if (objOn) objOn->SetActive(false);
+}
+
+void Ironcage::OnEnable() { EventManager::Instance().AddListener(*this, &Ironcage::OnReplay); }
+void Ironcage::OnDisable() { EventManager::Instance().RemoveListener(*this, &Ironcage::OnReplay); }
 
 void Ironcage::OnTriggerEnter(Collider& other) {
     if (PlayerOf(other) && tweenAnimation) tweenAnimation->Play();
+}
+
+void Ironcage::OnReplay(const ReplayEvent&) {
+    if (tweenAnimation) tweenAnimation->Rewind();
+    Object().SetLocalPosition(home);
 }
 
 void Ironcage::OnTriggerStay(Collider& other) {

@@ -139,10 +139,20 @@ private:
 class Cellscript final : public Component {
 public:
     void EnableKeyCardBox();
+    /// The card has been shown to the reader: the player no longer carries it.
+    void CardUsed() { isCarried = false; }
+    bool IsCarried() const { return isCarried; }
     Ref<Collider> boxkeycard, doorBox;
+    /// The card on its table, which a life started again finds there if it was carried at the death.
+    Ref<SceneObject> card;
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnReplay(const ReplayEvent& e);
+    bool isCarried = false;
 };
 
 /// A key card: it opens the card reader's door, and shows on the HUD.
@@ -155,6 +165,10 @@ private:
 };
 
 class DisableKeyCard final : public Component {
+public:
+    Ref<Cellscript> cellscript;
+
+private:
     void OnTriggerEnter(Collider& other) override;
 };
 
@@ -177,6 +191,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// A lift that rides down and back whenever someone steps on while it waits at the top.
 class Elevator final : public Component {
 public:
     Ref<SceneObject> parentMove, parentObj, objOn, objOff;
@@ -184,7 +199,11 @@ public:
     bool isTrigger = false;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
+    /// A new life finds it waiting at the top, its lamp red.
+    void OnReplay(const ReplayEvent& e);
 };
 
 /// A cage that drops over the player and is dragged along while the player stays in it. It never leaves
@@ -197,8 +216,12 @@ public:
 
 private:
     void OnCreate() override { home = Object().LocalPosition(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    /// A new life finds it hanging where it was, ready to drop again.
+    void OnReplay(const ReplayEvent& e);
     Vec3 home;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/data/Pool.h"
 #include "game/hub/LosePanel.h"
@@ -15,6 +16,7 @@
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
 #include "modes/ironward/PlayerWeapons.h"
+#include "modes/ironward/PrisonEvents.h"
 #include "modes/ironward/PrisonManagers.h"
 #include "modes/ironward/Props.h"
 #include "modes/ironward/Rooms.h"
@@ -40,6 +42,12 @@ protected:
     void Reach(int index) {
         const Vec3 at = CheckpointAt(index);
         Do(fmt::format("teleport {} {} {}\nwait 1.5", at.x, at.y + 0.1f, at.z));
+    }
+    /// A death that ends the life, and a new one from the saved checkpoint.
+    void DieAndPlayAgain() {
+        Game::Player().Die(PopupType::Revive);
+        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
+           "0.5");
     }
     void CloseCheckpointPanel() {
         if (Game::Ui().RatingPanel->IsVisible()) Do("tap RatingPanel.btRate:false\nwait 0.5");
@@ -300,6 +308,88 @@ TEST_F(Ironward, TheFittingsBesideTheWayWork) {
     EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
 }
 
+TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
+    Running();
+    Progress().checkPoint = 6;
+    Enter();
+    Elevator& lift = *Scenes::FindFirst<Elevator>();
+    SceneObject& deck = *lift.parentMove;
+    const Vec3 top = deck.Position();
+    const auto ride = [&] {
+        Do(fmt::format("teleport {} {} {}\nwait 3", top.x, top.y + 0.2f, top.z));
+        EXPECT_LT(deck.Position().y, top.y - 2);
+        EXPECT_TRUE(lift.objOn->IsActiveSelf());
+        // Off at the foot, and it goes back up for the next rider.
+        Do(fmt::format("teleport {} 0.1 {}\nwait 4", top.x + 3, top.z));
+        EXPECT_NEAR(deck.Position().y, top.y, 0.01f);
+    };
+    ride();
+    ride();
+    DieAndPlayAgain();
+    EXPECT_TRUE(lift.objOff->IsActiveSelf());
+    ride();
+    GoHome();
+
+    Progress().checkPoint = 14;
+    Enter();
+    Gate& dock = *Scenes::FindFirst<GateMove>()->Object().FindInParents<Gate>();
+    const Doorknob& call = *dock.doorKnob;
+    const float floor = dock.Position().y;
+    const auto callAndWatch = [&] {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 0.3\nteleport {} 0.1 {}", call.Position().x, call.Position().z,
+                       call.Position().x - 2, call.Position().z - 2));
+        float low = 100, high = -100;
+        for (int step = 0; step < 120; ++step) {
+            Do("wait 0.05");
+            ASSERT_TRUE(dock.Object().IsActive());
+            low = std::min(low, dock.Position().y);
+            high = std::max(high, dock.Position().y);
+        }
+        EXPECT_NEAR(low, floor, 0.1f);
+        EXPECT_NEAR(high, dock.valueMove, 0.1f);
+    };
+    callAndWatch();
+    // Called again half-way, after a death, it keeps to its round between the yard and the dock.
+    DieAndPlayAgain();
+    callAndWatch();
+    Do("wait 0.7");
+    callAndWatch();
+}
+
+TEST_F(Ironward, TheKeyCardsIconShowsOnlyWhileTheCardIsCarried) {
+    Running();
+    Progress().checkPoint = 10;
+    Enter();
+    const Ref<SceneObject> icon = Game::Ui().buttonController->iconKeyCard;
+    const Vec3 card = Scenes::FindFirst<PickKeyCard>()->Position();
+    const auto take = [&] {
+        Do(fmt::format("teleport {} 0.1 {}\nwait 1", card.x, card.z));
+        EXPECT_TRUE(icon->IsActiveSelf());
+    };
+    take();
+    DieAndPlayAgain();
+    EXPECT_FALSE(icon->IsActiveSelf());
+    take();
+    // Carried out of the prison, it stays there: the next escape starts without it.
+    GoHome();
+    EXPECT_FALSE(icon->IsActiveSelf());
+    Enter();
+    EXPECT_FALSE(icon->IsActiveSelf());
+    EXPECT_TRUE(Scenes::FindFirst<PickKeyCard>()->Object().IsActiveSelf());
+}
+
+TEST_F(Ironward, TheCageHangsAgainAfterADeath) {
+    Enter();
+    Ironcage& cage = *Scenes::FindFirst<Ironcage>();
+    const Vec3 home = cage.Position();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 1", home.x, home.z));
+    ASSERT_LT(cage.Position().y, 0.1f);
+    DieAndPlayAgain();
+    EXPECT_NEAR(Distance(cage.Position(), home), 0, 0.01f);
+    Do(fmt::format("teleport {} 0.1 {}\nwait 1", home.x, home.z));
+    EXPECT_LT(cage.Position().y, 0.1f);
+}
+
 TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBackToFight) {
     Running();
     Progress().checkPoint = 11;
@@ -488,6 +578,41 @@ TEST_F(Ironward, TheBossBarShowsBothSidesWhileTheYardsRobotFights) {
     EXPECT_FALSE(bar.Object().IsActiveSelf());
 }
 
+TEST_F(Ironward, TheBossBarTheThingsCarriedAndTheMessagesNeverCoverEachOther) {
+    Running();
+    Progress().checkPoint = 15;
+    Enter();
+    const Vec3 ring = Scenes::FindFirst<Zone6>()->Sensor->Position();
+    Do(fmt::format("teleport {} {} {}\nwait 0.5", ring.x, ring.y + 0.1f, ring.z));
+    ButtonController& bar = *Game::Ui().buttonController;
+    // Everything that can be carried at once, and a message.
+    Game::Player().PickUpItemType = PickUpItemType::Key;
+    Game::Player().playerWeapons->ChangeWeapon(WeaponType::Spoon);
+    bar.iconKeyCard->SetActive(true);
+    EventManager::Instance().Raise(MessageEvent("FIGHT!", 1, 0.8f, 0.2f, 1));
+    const auto overlaps = [](const Box2& a, const Box2& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const char* size : {"1280x720", "960x720", "1680x720"}) {
+        Do(fmt::format("resize {}\nwait 0.3", size));
+        ASSERT_TRUE(bar.UihpBoss->Object().IsActive());
+        std::vector<std::pair<std::string, Box2>> shown{
+            {"boss bar", bar.UihpBoss->Object().Get<Rect>().PixelBounds()},
+            {"message", Scenes::FindFirst<NotificationPanel>()->Object().Get<Rect>().PixelBounds()}};
+        for (const auto& [what, icon] :
+             {std::pair{"key", bar.iconKey}, std::pair{"card", bar.iconKeyCard}, std::pair{"spoon", bar.iconWeapon}}) {
+            ASSERT_TRUE(icon->IsActive());
+            shown.emplace_back(what, icon->Get<Rect>().PixelBounds());
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(overlaps(shown[i].second, shown[j].second))
+                    << size << ": " << shown[i].first << " and " << shown[j].first;
+            }
+        }
+    }
+}
+
 TEST_F(Ironward, ThePrisonsRatingPromptAsksOnTheSecondStartOnly) {
     Enter();
     GoHome();
@@ -559,12 +684,8 @@ std::vector<Need> Needs(CheckPointController& list) {
          [at] { return Nearest<Box>(at(3)).Object().IsActiveSelf(); }},
         {8, "the sewer's key", [at] { return Nearest<KeyDoor>(at(8)).Position(); },
          [at] { return Nearest<KeyDoor>(at(8)).Object().IsActiveSelf(); }},
-        {10, "the key card, or the door it opened", [at] { return Nearest<PickKeyCard>(at(10)).Position(); },
-         [at] {
-             const Cellscript& lock = Nearest<Cellscript>(at(10));
-             return Nearest<PickKeyCard>(at(10)).Object().IsActiveSelf() || lock.doorBox->IsEnabled();
-         },
-         false},
+        {10, "the key card, on its table", [at] { return Nearest<PickKeyCard>(at(10)).Position(); },
+         [at] { return Nearest<PickKeyCard>(at(10)).Object().IsActiveSelf(); }},
         {11, "the bazooka", [] { return Scenes::FindFirst<Kitchen>()->bazooKa->Position(); },
          [] { return Scenes::FindFirst<Kitchen>()->bazooKa->IsActiveSelf(); }, false},
         {15, "the yard's bazooka", [] { return Scenes::FindFirst<Zone6>()->bazookaReward->Position(); },
@@ -595,10 +716,11 @@ TEST_P(FromEveryCheckpoint, WhatTheWayOnNeedsIsThereAgainAfterADeath) {
         if (need.goes) {
             EXPECT_FALSE(need.isThere());
         }
-        Game::Player().Die(PopupType::Revive);
-        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
-           "0.5");
+        DieAndPlayAgain();
         EXPECT_TRUE(need.isThere());
+        // The HUD shows empty hands: what was carried went with the life.
+        EXPECT_FALSE(Game::Ui().buttonController->iconKey->IsActiveSelf());
+        EXPECT_FALSE(Game::Ui().buttonController->iconKeyCard->IsActiveSelf());
     }
     Do("autoplay win 400");
     EXPECT_TRUE(Game::Ui().winUi->IsVisible());
@@ -620,11 +742,20 @@ TEST_F(Ironward, ThePilotEscapesAndTheWayHomeIsThere) {
 }
 
 TEST_F(Ironward, ThePilotLosesAndPlaysOn) {
-    Enter();
-    Do("autoplay lose 200");
-    Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait 1");
-    EXPECT_FALSE(Game::Player().isDie);
-    EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+    // From the cell, and from the last checkpoint, where an escape that went home after the helicopter
+    // starts again.
+    for (const int checkpoint : {0, 25}) {
+        SCOPED_TRACE(checkpoint);
+        Running();
+        Progress().checkPoint = checkpoint;
+        Enter();
+        Do("autoplay lose 200");
+        Do("until ReviveUi.Nothanks 4\ntap ReviveUi.Nothanks\nuntil LoseUi.PlayAgain 3\ntap LoseUi.PlayAgain\nwait "
+           "1");
+        EXPECT_FALSE(Game::Player().isDie);
+        EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+        GoHome();
+    }
 }
 
 } // namespace

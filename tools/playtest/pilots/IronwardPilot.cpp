@@ -78,7 +78,10 @@ class IronwardPilot final : public Pilot {
             }
             // Whatever cannot be done at once (the stick is covered, the escape is over) lets time run on, so
             // that the command's time runs out.
-            if (const SceneObject* trap = NearestTrapAhead(player.Position()); trap && IsInReach(player, *trap)) {
+            const SceneObject* trap = NearestTrapAhead(player.Position());
+            // Past the last trap, as on the helipad, a guard in sight catches whoever walks up to it.
+            if (!trap || !IsInReach(player, *trap)) trap = NearestGuardInSight(player);
+            if (trap) {
                 if (!steer.WalkTo(trap->Position(), 0.2f)) steer.Frame();
                 continue;
             }
@@ -247,11 +250,28 @@ class IronwardPilot final : public Pilot {
         return nearest;
     }
 
+    static const SceneObject* NearestGuardInSight(const Player& player) {
+        const SceneObject* nearest = nullptr;
+        for (const Bot* guard : Scenes::FindAll<Bot>()) {
+            const SceneObject& body = guard->Object();
+            if (body.Position().z < player.Position().z - 2 || !IsInReach(player, body, kGuardBody)) continue;
+            if (!nearest ||
+                Distance(body.Position(), player.Position()) < Distance(nearest->Position(), player.Position()))
+                nearest = &body;
+        }
+        return nearest;
+    }
+
     /// With nothing solid between.
-    static bool IsInReach(const Player& player, const SceneObject& trap) {
+    /// A guard's own body, which the sight line ends short of.
+    static constexpr float kGuardBody = 0.8f;
+
+    /// With nothing solid between, up to `shortOf` from it.
+    static bool IsInReach(const Player& player, const SceneObject& trap, float shortOf = 0) {
         const Vec3 eye = player.Position() + kUp * kEyeHeight;
         const Vec3 way = trap.Position() + kUp * kEyeHeight - eye;
-        return !Physics::Raycast(eye, way, Length(way), {kAllLayers, Triggers::Ignore, player.rb.Get()});
+        const float length = Length(way) - shortOf;
+        return length <= 0 || !Physics::Raycast(eye, way, length, {kAllLayers, Triggers::Ignore, player.rb.Get()});
     }
 };
 

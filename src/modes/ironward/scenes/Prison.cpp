@@ -1,5 +1,7 @@
 // The escape, room by room: the cell, the guards' corridors, the vents and the sewer, the laundry, the
 // kitchen with its chief, the yard with the bus, the roof and the helicopter.
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -42,6 +44,7 @@ constexpr RoomTheme kRoof{Color::Hex(0xC9C2B8), Color::Hex(0xA89F94), Color::Hex
 
 constexpr float kDoorHeight = 2.9f;
 constexpr float kCounterHeight = 0.9f;
+constexpr Color kSteel = Color::Hex(0x3D4660);
 
 BoxCollider& SolidBox(SceneObject& object, Vec3 size) { return object.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0}); }
 
@@ -58,6 +61,85 @@ SceneObject& Effect(SceneObject& parent, Color color, float size = 1.6f) {
         .castsShadow = false;
     effect.SetActive(false);
     return effect;
+}
+
+// Dressing for the open rooms. None of it is solid: it stands on the walls, or lies flat on the floor.
+
+/// A flat mark painted on the floor, its middle at `at`.
+void FloorMark(Prison& prison, Vec3 at, Vec3 size, Color color) {
+    SceneObject& room = prison.Here();
+    SceneObject& mark = room.AddChild("Mark", room.ToLocalPoint(at));
+    AddShape(mark, {.position = {0, 0.012f, 0}, .size = {size.x, 0.02f, size.z}, .color = color}).castsShadow = false;
+}
+
+/// Coils of wire along the tops of both walls, from `z` for `length` metres.
+void RazorWire(Prison& prison, float z, float length) {
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& wire =
+            prison.Block({side * (Prison::kHalfWidth + 0.3f), Prison::kWallHeight + 0.25f, z + length / 2},
+                         {0.05f, 0.05f, length}, kSteel, false);
+        for (float along = -length / 2 + 0.6f; along < length / 2; along += 0.9f) {
+            AddShape(wire, {.kind = ShapeKind::Torus,
+                            .position = {0, 0.28f, along},
+                            .size = {0.55f, 0.04f, 0.55f},
+                            .color = Color::Hex(0xB8C0CC),
+                            .euler = {90, 0, 0}});
+        }
+    }
+}
+
+/// A tall pole with a floodlight on top, turned towards the middle of the way.
+void Floodlight(Prison& prison, Vec3 at) {
+    SceneObject& pole = prison.Block(at, {0.18f, 5.2f, 0.18f}, kSteel, false);
+    const float inward = at.x > 0 ? -1.0f : 1.0f;
+    AddShape(pole, {.position = {inward * 0.3f, 5.2f, 0}, .size = {0.7f, 0.1f, 0.1f}, .color = kSteel});
+    AddShape(pole, {.position = {inward * 0.6f, 5.05f, 0},
+                    .size = {0.5f, 0.3f, 0.8f},
+                    .color = Color::Hex(0xFFF3A8),
+                    .glow = 0.9f});
+}
+
+/// A mast on the wall's top with cross bars and a red light at its tip: seen from all over the roof.
+void RadioMast(Prison& prison, float side, float z, float height) {
+    SceneObject& mast = prison.Block({side * (Prison::kHalfWidth + 0.3f), Prison::kWallHeight + 0.25f, z},
+                                     {0.3f, 0.2f, 0.3f}, kSteel, false);
+    AddShape(
+        mast,
+        {.kind = ShapeKind::Cylinder, .position = {0, height / 2, 0}, .size = {0.1f, height, 0.1f}, .color = kWhite});
+    for (float y = 1.0f; y < height - 0.3f; y += 1.2f) {
+        AddShape(mast, {.position = {0, y, 0}, .size = {0.9f - y * 0.08f, 0.06f, 0.06f}, .color = Palette::Red});
+    }
+    AddShape(mast, {.kind = ShapeKind::Sphere,
+                    .position = {0, height + 0.1f, 0},
+                    .size = Vec3{0.26f},
+                    .color = Palette::Red,
+                    .glow = 1});
+}
+
+/// A dish on the wall's top, looking up at the sky.
+void Dish(Prison& prison, float side, float z) {
+    SceneObject& dish = prison.Block({side * (Prison::kHalfWidth + 0.3f), Prison::kWallHeight + 0.25f, z},
+                                     {0.12f, 0.7f, 0.12f}, kSteel, false);
+    AddShape(dish, {.kind = ShapeKind::Cone,
+                    .position = {0, 0.95f, 0},
+                    .size = {1.3f, 0.45f, 1.3f},
+                    .color = kWhite,
+                    .euler = {180 - 35, 0, side * 20}});
+    AddShape(dish, {.kind = ShapeKind::Sphere, .position = {0, 1.2f, 0}, .size = Vec3{0.14f}, .color = Palette::Red});
+}
+
+/// A pipe along a wall at `height`, with its brackets, from `z` for `length`.
+void WallPipe(Prison& prison, float side, float z, float length, float height, Color color) {
+    SceneObject& pipe =
+        prison.Block({side * (Prison::kHalfWidth - 0.2f), height, z + length / 2}, {0.05f, 0.05f, 0.05f}, color, false);
+    AddShape(pipe, {.kind = ShapeKind::Cylinder,
+                    .position = {0, 0, 0},
+                    .size = {0.26f, length, 0.26f},
+                    .color = color,
+                    .euler = {90, 0, 0}});
+    for (float along = -length / 2 + 1; along < length / 2; along += 3) {
+        AddShape(pipe, {.position = {side * 0.1f, 0, along}, .size = {0.22f, 0.36f, 0.12f}, .color = kSteel});
+    }
 }
 
 /// A weapon on a glowing stand.
@@ -616,6 +698,18 @@ void Yard(Prison& prison) {
                     .size = {0.6f, 0.06f, 0.6f},
                     .color = Palette::Orange});
 
+    // The yard's walls carry wire along their tops, floodlights stand over it and the court's lines are
+    // painted by the hoop; a lane runs down each side.
+    RazorWire(prison, z0 + 0.5f, 49);
+    for (const Vec3& at : {Vec3{-6.7f, 0, z0 + 8}, Vec3{6.7f, 0, z0 + 29}, Vec3{-6.7f, 0, z0 + 38}}) {
+        Floodlight(prison, at);
+    }
+    for (const float x : {-6.2f, 6.2f}) FloorMark(prison, {x, 0, z0 + 24}, {0.14f, 0, 44}, kWhite);
+    FloorMark(prison, {4.4f, 0, z0 + 43}, {0.12f, 0, 3.4f}, kWhite);
+    FloorMark(prison, {5.3f, 0, z0 + 41.3f}, {1.9f, 0, 0.12f}, kWhite);
+    FloorMark(prison, {5.3f, 0, z0 + 44.7f}, {1.9f, 0, 0.12f}, kWhite);
+    FloorMark(prison, {-5.9f, 0, z0 + 42.5f}, {1.6f, 0, 5.6f}, Color::Hex(0x6E8BB8));
+
     // The gate out of the yard stays shut until the robot is down; an arrow then shows the way.
     prison.CrossWall(z0 + 48, 3);
     SceneObject& gate = prison.Block({0, 0, z0 + 48}, {3, kDoorHeight, 0.4f}, Color::Hex(0x3D4660));
@@ -741,6 +835,14 @@ void Roof(Prison& prison) {
         {.kind = ShapeKind::Cone, .position = {0, 4.5f, 0}, .size = {2.1f, 0.6f, 2.1f}, .color = Color::Hex(0xE5484D)});
     tank.Add<BoxCollider>(Vec3{1.4f, 4.8f, 1.4f}, Vec3{0, 2.4f, 0});
 
+    // Pipes run along the parapet, dishes and a mast stand on it, and the way is marked in yellow.
+    WallPipe(prison, -1, z0 + 1, 58, 0.5f, Color::Hex(0x7FA7C9));
+    WallPipe(prison, 1, z0 + 1, 58, 1.9f, Color::Hex(0xE5484D));
+    Dish(prison, 1, z0 + 9);
+    Dish(prison, -1, z0 + 33);
+    RadioMast(prison, 1, z0 + 46, 5.5f);
+    for (const float x : {-2.6f, 2.6f}) FloorMark(prison, {x, 0, z0 + 41}, {0.16f, 0, 18}, Palette::Gold);
+
     // Boosts on the roof's edges: springs, a shield, and a jet pack to try.
     PlayerTouch& springs = BoostPad(prison, {5.2f, 0, z0 + 31}, "prison_arrow", Palette::Gold);
     auto& jump = springs.Object().Add<DoubleJumpBoost>();
@@ -789,17 +891,53 @@ void Helipad(Prison& prison) {
     prison.CrossWall(z0 + 22, 3);
     prison.Trigger(Tag::Kill, {0, 0, z0 + 22}, {4, 3, 1.2f});
 
-    // A rope over the parapet: the way down on foot, for whoever would rather not fly.
+    // A rope over the parapet: the way down on foot, for whoever would rather not fly. A hook bites the
+    // wall's top; the knotted rope climbs its inner face, runs over and hangs down the outside.
+    constexpr float ropeX = -6.2f;
     SceneObject& rope =
-        prison.Trigger(Tag::Untagged, {-6.2f, 0, z0 + 26}, {1.4f, 2, 1.6f}, ZoneLook::Pad, Paint::Progress);
+        prison.Trigger(Tag::Untagged, {ropeX, 0, z0 + 26}, {1.4f, 2, 1.6f}, ZoneLook::Pad, Paint::Progress);
     rope.Add<CheckPointWin>();
+    const Color hemp = Color::Hex(0xE2B86B);
+    const float inner = -Prison::kHalfWidth - ropeX + 0.08f, outer = inner - 0.76f, top = Prison::kWallHeight + 0.3f;
+    const auto strand = [&](Vec3 at, float length, Vec3 euler) {
+        AddShape(rope, {.kind = ShapeKind::Cylinder,
+                        .position = at,
+                        .size = {0.12f, length, 0.12f},
+                        .color = hemp,
+                        .euler = euler});
+    };
+    strand({inner, top / 2, 0}, top, {});
+    strand({(inner + outer) / 2, top, 0}, inner - outer, {0, 0, 90});
+    strand({outer, top / 2 + 0.2f, 0}, top - 0.4f, {});
+    for (float y = 0.5f; y < top - 0.2f; y += 0.55f) {
+        AddShape(rope, {.kind = ShapeKind::Sphere, .position = {inner, y, 0}, .size = Vec3{0.22f}, .color = hemp});
+    }
+    // The hook, its claws over the outer edge.
+    AddShape(rope, {.position = {(inner + outer) / 2, top + 0.07f, 0}, .size = {0.95f, 0.1f, 0.34f}, .color = kSteel});
+    for (const float z : {-0.13f, 0.13f}) {
+        AddShape(rope, {.kind = ShapeKind::Cone,
+                        .position = {outer - 0.06f, top - 0.12f, z},
+                        .size = {0.1f, 0.34f, 0.1f},
+                        .color = kSteel,
+                        .euler = {180, 0, 0}});
+    }
+    // A green pennant on the hook, seen from the pad: the way out.
     AddShape(rope, {.kind = ShapeKind::Cylinder,
-                    .position = {-0.6f, 1.9f, 0},
-                    .size = {0.08f, 3.8f, 0.08f},
-                    .color = Paint::Wood});
-    AddShape(
-        rope,
-        {.kind = ShapeKind::Torus, .position = {-0.6f, 3.4f, 0}, .size = {0.5f, 0.08f, 0.5f}, .color = Palette::Grey});
+                    .position = {(inner + outer) / 2, top + 0.6f, 0},
+                    .size = {0.05f, 1.1f, 0.05f},
+                    .color = kSteel});
+    AddShape(rope, {.position = {(inner + outer) / 2 + 0.35f, top + 0.95f, 0},
+                    .size = {0.65f, 0.4f, 0.04f},
+                    .color = Paint::Progress,
+                    .glow = 0.4f});
+    // What is left of it lies coiled at its foot, and a green arrow on the floor points the way.
+    for (const float y : {0.05f, 0.13f}) {
+        AddShape(rope, {.kind = ShapeKind::Torus,
+                        .position = {inner + 0.55f, y, 0.45f},
+                        .size = {0.55f - y, 0.08f, 0.55f - y},
+                        .color = hemp});
+    }
+    prison.Dress("prison_arrow", {ropeX + 2.2f, 0.02f, z0 + 26}, -90, 1.2f);
 
     RoofUnit(prison, {5.8f, 0, z0 + 24});
     RoofUnit(prison, {-5.8f, 0, z0 + 34});
@@ -814,6 +952,32 @@ void Helipad(Prison& prison) {
 
     SceneObject& pad = prison.Block({0, 0, z0 + 31}, {6, 0.08f, 6}, Paint::Reward, false);
     pad.SetName("Helipad");
+    // The pad's H, a ring of landing lights round it, fuel by the wall and a mast over it all.
+    for (const float x : {-1.2f, 1.2f}) FloorMark(prison, {x, 0.08f, z0 + 31}, {0.5f, 0, 3.6f}, kWhite);
+    FloorMark(prison, {0, 0.08f, z0 + 31}, {1.9f, 0, 0.5f}, kWhite);
+    for (int i = 0; i < 12; ++i) {
+        const float turn = float(i) * 6.2832f / 12;
+        SceneObject& light = prison.Block({3.7f * std::cos(turn), 0, z0 + 31 + 3.7f * std::sin(turn)},
+                                          {0.22f, 0.12f, 0.22f}, kSteel, false);
+        AddShape(light, {.kind = ShapeKind::Sphere,
+                         .position = {0, 0.18f, 0},
+                         .size = Vec3{0.2f},
+                         .color = Paint::Progress,
+                         .glow = 1})
+            .castsShadow = false;
+    }
+    for (const Vec3& at : {Vec3{6.3f, 0, z0 + 28.5f}, Vec3{6.3f, 0, z0 + 29.6f}, Vec3{5.5f, 0, z0 + 29}}) {
+        prison.Dress("prison_barrel", at);
+    }
+    RadioMast(prison, -1, z0 + 38, 6);
+    Dish(prison, 1, z0 + 14);
+    RazorWire(prison, z0 + 0.5f, 20);
+    WallPipe(prison, -1, z0 + 1, 20, 0.5f, Color::Hex(0x7FA7C9));
+    // Warning stripes in front of the last wall, which a spoon breaks.
+    for (int i = 0; i < 7; ++i) {
+        FloorMark(prison, {-2.4f + 0.8f * float(i), 0, z0 + 12.9f}, {0.8f, 0, 0.6f},
+                  i % 2 == 0 ? Palette::Gold : Palette::Ink);
+    }
     SceneObject& heli = room.AddChild("Helicopter", room.ToLocalPoint({0, 0.1f, z0 + 31}));
     AddModel(heli, "prison_heli");
     heli.Add<BoxCollider>(Vec3{3, 2.4f, 5}, Vec3{0, 1.2f, 0}).SetTrigger();

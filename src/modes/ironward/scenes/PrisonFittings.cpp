@@ -100,12 +100,13 @@ void KeyCardDoor(Prison& prison, Vec3 card, Vec3 reader, float z, Color color) {
     SceneObject& pick = prison.Trigger(Tag::Untagged, {card.x, 0, card.z}, {2.4f, 2, 2.4f});
     AddModel(pick, "prison_keycard", {0, 0.85f, 0});
     pick.Add<PickKeyCard>().cellscript = cell;
+    cell.card = pick;
 
     // The reader lights its dots when the card is shown to it, and puts the card away.
     SceneObject& post = prison.Block({reader.x, 0, reader.z}, {0.4f, 1.3f, 0.3f}, kSteel);
     SceneObject& read = prison.Trigger(Tag::Untagged, {reader.x, 0, reader.z - 0.6f}, {2.4f, 2, 1.4f});
     cell.boxkeycard = read.Find<BoxCollider>();
-    read.Add<DisableKeyCard>();
+    read.Add<DisableKeyCard>().cellscript = cell;
     auto& lights = read.Add<ButtonMap1>();
     for (int i = 0; i < 3; ++i) {
         SceneObject& dot = post.AddChild("Dot", {-0.1f + 0.1f * float(i), 1.1f, -0.17f});

@@ -2,6 +2,7 @@
 #include "modes/ironward/ui/PrisonLayout.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/camera/TouchField.h"
+#include "game/player/OutfitIcon.h"
 #include "game/ui/Hud.h"
 #include "game/ui/Panels.h"
 #include "modes/ironward/Shops.h"
@@ -93,6 +94,7 @@ void BuildHud(UIManager& ui) {
     bar.btnBossterJetPack = jetpackBooster.Object();
     bar.btnBoosters = {jetpackBooster, AddBoosterButton(hud, HudSpot::Offer(1), BoosterType::shield)};
 
+    // Down the top, one band each: the counters, the things carried, the boss fight, the messages.
     LayoutGroup& carried = AddRow(hud, At(Anchor::Top, {70, -120}, {400, 70}), 12);
     bar.iconKey = AddCarried(carried.Object(), "key", Palette::Gold);
     bar.iconKeyCard = AddCarried(carried.Object(), "credit-card", Palette::Blue);
@@ -103,11 +105,11 @@ void BuildHud(UIManager& ui) {
     bar.center->SetActive(false);
     bar.mainRaycast = AddGroup(hud, Stretched(), "MainRaycast");
 
-    auto& banner = AddGroup(hud, At(Anchor::Top, {0, -190}, {900, 60}), "Notification").Add<NotificationPanel>();
+    auto& banner = AddGroup(hud, At(Anchor::Top, {0, -286}, {900, 60}), "Notification").Add<NotificationPanel>();
     banner.txmsg = AddLabel(banner, Stretched(), "", TextStyles::Title.Sized(44));
 
     // The player's side against the boss's, with a face at each end.
-    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {0, -122}, {700, 72}), "BossBar");
+    SceneObject& boss = AddGroup(hud, At(Anchor::Top, {0, -204}, {700, 72}), "BossBar");
     auto& bossBar = boss.Add<UIHPBoss>();
     AddPlate(boss, Stretched(), Palette::Smoke);
     bossBar.slideLeft = AddProgressBar(boss, At({-150, 0}, {230, 30}), Palette::Green);
@@ -275,8 +277,9 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         item.coin = kPrisonPrices[i];
         item.materialTexture = kPrisonColours[i];
         item.itemType = kPrisonPrices[i] == 0 ? ItemShop::ItemType::reward : ItemShop::ItemType::buy;
-        AddPlate(card, At({0, 50}, {120, 120}), kPrisonColours[i]);
-        AddIcon(card, At({0, 50}, {80, 80}), "account");
+        // The figure as it will look, drawn from the real model.
+        AddPlate(card, At({0, 50}, {160, 160}), Palette::Well);
+        AddPicture(card, At({0, 50}, {156, 156}), PaintedSkinIcon(AccessoryType::Skin, kPrisonColours[i]));
         const Spot button = At(Anchor::Bottom, {0, 50}, {160, 72});
         const std::string id = std::to_string(i);
         item.btnBuy = AddButton(card, button, {.text = std::to_string(item.coin), .picture = CoinPicture()},
@@ -306,7 +309,9 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
                             Color::Hex(0x9CD2FF)};
     LayoutGroup& swatches = AddRow(sheet, At({0, 30}, {560, 100}), 12);
     for (int i = 0; i < int(wardrobe.listTexture.size()); ++i) {
-        Image& swatch = AddPlate(swatches, Sized({90, 90}), wardrobe.listTexture[std::size_t(i)]);
+        Image& swatch = AddPlate(swatches, Sized({90, 90}), Palette::Well);
+        AddPicture(swatch, Stretched(Margins::All(4)),
+                   PaintedSkinIcon(AccessoryType::Face, wardrobe.listTexture[std::size_t(i)]));
         auto& entry = swatch.Object().Add<ItemShopNew>();
         entry.id = i;
         entry.imgSelect = wardrobe.listTexture[std::size_t(i)];
