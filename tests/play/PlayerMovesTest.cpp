@@ -203,6 +203,24 @@ TEST_F(PlayerMovesTest, AFastDragUpOrDownStopsTheCameraAtItsLimitsWithoutAFlip) 
     }
 }
 
+TEST_F(PlayerMovesTest, AWallTopJustUnderTheCamerasLineComesBetweenNeitherItNorThePlayer) {
+    StandAt(kOpenSky);
+    FollowPlayer& rig = *FollowPlayer::Instance;
+    const Vec3 pivot = rig.cam->Parent()->Position(), camera = rig.cam->Position();
+    // A wall across the way behind, two thirds of the way back, its top a hand below the line of sight.
+    const Vec3 across = Lerp(pivot, camera, 2.0f / 3);
+    SceneObject& wall = SceneObject::Create("LowWall");
+    Wall(wall,
+         {.at = {across.x, player.Position().y, across.z}, .size = {8, across.y - 0.2f - player.Position().y, 0.4f}});
+    Do("wait 0.5");
+
+    const Vec3 chest = player.Position() + kUp;
+    const Vec3 eye = rig.cam->Position();
+    const auto between = Physics::Raycast(eye, Normalized(chest - eye), Distance(chest, eye) - 0.5f);
+    EXPECT_FALSE(between.has_value()) << "the camera sits behind the wall, at z " << eye.z;
+    wall.Destroy();
+}
+
 TEST_F(PlayerMovesTest, LavaSlowsOnlyWhileTouchedAndTwoPoolsDrainAsOne) {
     const float speed = Tuning().speed;
     const auto runSpeed = [&] {

@@ -17,7 +17,7 @@ constexpr float kWalkingDistance = 6;
 constexpr float kRidingDistance = 3.27f;
 constexpr float kNearViewSize = 5.5f;
 constexpr float kTopViewSize = 15;
-constexpr float kWallClearance = 0.1f;
+constexpr float kWallClearance = 0.3f;
 } // namespace
 
 void FollowPlayer::Build(SceneObject& object) {
