@@ -100,6 +100,11 @@ void PlayerMove::ChangeSpeed() { player->playerConfig.speed *= 1 + float(_percen
 
 void PlayerJetpack::OnEnable() { EventManager::Instance().AddListener(*this, &PlayerJetpack::OnBooster); }
 void PlayerJetpack::OnDisable() { EventManager::Instance().RemoveListener(*this, &PlayerJetpack::OnBooster); }
+void PlayerJetpack::OnStart() {
+    player->isFlying = false;
+    _isMovingUp = _isMovingDown = false;
+}
+
 void PlayerJetpack::OnButtonDown() { player->isFlying = true; }
 void PlayerJetpack::OnButtonUp() { player->isFlying = false; }
 

@@ -62,6 +62,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnBooster(const BoosterEvent& event);
     void Hold(bool& button, bool isDown);
