@@ -19,6 +19,10 @@ SceneObject& Pool::Take(const ObjectTemplate& source, Vec3 position) {
     return PoolOf(source).FastInstantiate(position, {});
 }
 
+SceneObject& Pool::TakeObject(const ObjectTemplate& source) {
+    return PoolOf(source, FastPoolManager::kDefaultPreloadCount).FastInstantiate();
+}
+
 // While the game closes, the pools may go before those who return things to them.
 void Pool::GiveBack(const ObjectTemplate& source, SceneObject& object) {
     if (FastPoolManager::Instance) PoolOf(source).FastDestroy(object);

@@ -20,6 +20,8 @@ class Pool {
 public:
     /// An active copy of the template, from its pool.
     static SceneObject& Take(const ObjectTemplate& source, Vec3 position = {});
+    /// The same for the plain objects, whose pools clone a few ahead when they are made.
+    static SceneObject& TakeObject(const ObjectTemplate& source);
     static void GiveBack(const ObjectTemplate& source, SceneObject& object);
 
     // Made once, and not pooled.
@@ -29,11 +31,11 @@ public:
     ObjectTemplate fxPaperFireworks, Smoke, vfxExplosion, twEffctPow, twEffctHit, twEffctHit2, twEffctHit3;
     /// Indexed by EffectType.
     std::vector<ObjectTemplate> effects;
-    SceneObject& InstantiateFxPaperFireworks() { return Take(fxPaperFireworks); }
+    SceneObject& InstantiateFxPaperFireworks() { return TakeObject(fxPaperFireworks); }
     void DestroyFxPaperFireworks(SceneObject& object) { GiveBack(fxPaperFireworks, object); }
-    SceneObject& InstantiateFxSMoke() { return Take(Smoke); }
+    SceneObject& InstantiateFxSMoke() { return TakeObject(Smoke); }
     void DestroyFxSmoke(SceneObject& object) { GiveBack(Smoke, object); }
-    SceneObject& InstantiateVfxExplosion() { return Take(vfxExplosion); }
+    SceneObject& InstantiateVfxExplosion() { return TakeObject(vfxExplosion); }
     void DestroyVfxExplosion(SceneObject& object) { GiveBack(vfxExplosion, object); }
     SceneObject& InstantiateTwEffctPow() { return Take(twEffctPow); }
     void DestroyTwEffctPow(SceneObject& object) { GiveBack(twEffctPow, object); }
@@ -110,7 +112,7 @@ public:
 
     // Bike Master
     ObjectTemplate Bike;
-    SceneObject& InstantiateBike() { return Take(Bike); }
+    SceneObject& InstantiateBike() { return TakeObject(Bike); }
     void DestroyBike(SceneObject& object) { GiveBack(Bike, object); }
 
 private:
