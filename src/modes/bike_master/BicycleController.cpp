@@ -276,11 +276,11 @@ Sequence BicycleController::DescendRoutine() {
     isDescending = true;
     Physics::SetGravity(originalGravity);
     rb->useGravity = true;
-    const float flightDrag = rb->drag, flightAngularDrag = rb->angularDrag;
     for (float elapsed = 0; elapsed < kDescentSeconds; elapsed += Time::Delta()) {
+        // Each frame closes a growing share of what is left, so the drag is soon nearly back.
         const float t = Clamp01(elapsed / kDescentSeconds);
-        rb->drag = Toward(flightDrag, originalDrag, t);
-        rb->angularDrag = Toward(flightAngularDrag, originalAngularDrag, t);
+        rb->drag = Toward(rb->drag, originalDrag, t);
+        rb->angularDrag = Toward(rb->angularDrag, originalAngularDrag, t);
         rb->AddForce(kDown * descendSpeed, ForceMode::Acceleration);
         if (Length(Stick()) == 0) Straighten(3 * Time::Delta(), 5 * Time::Delta());
         co_await NextFrame;

@@ -94,6 +94,12 @@ void BotSeekerMove::SetRandomDestination() {
     botSeekerState.currentTarget = point;
 }
 
+bool BotSeekerMove::IsChasing() const {
+    const HASMapSetUp* round = Round();
+    const Ref<SceneObject>& target = botSeekerState.currentTarget;
+    return round && target && std::ranges::find(round->listHidder, target) != round->listHidder.end();
+}
+
 SceneObject* BotSeekerMove::FindNearestHidder() const {
     const HASMapSetUp* round = Round();
     if (!round) return nullptr;
@@ -116,7 +122,9 @@ void BotSeekerMove::UpdateDestination() {
     if (SceneObject* hider = FindNearestHidder()) {
         botSeekerState.currentTarget = *hider;
         botSeekerState.navmesh->SetDestination(hider->Position());
-    } else {
+    } else if (!IsChasing()) {
+        // A hider that got away is looked for where it was last seen; anything else, and a roaming seeker
+        // picks a new point.
         SetRandomDestination();
     }
     destinationUpdateTimer = destinationUpdateInterval;

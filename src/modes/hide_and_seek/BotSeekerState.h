@@ -59,6 +59,8 @@ public:
     void UpdateActionTimer();
     /// The listed hider nearest to the bot and nearer than `detectRange`, or null.
     SceneObject* FindNearestHidder() const;
+    /// Whether the bot is after a hider that is still listed.
+    bool IsChasing() const;
 
     /// Seconds between random actions, and between looks round for hiders.
     float actionInterval, actionTimer = 0;

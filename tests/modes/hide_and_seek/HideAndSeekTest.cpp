@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
@@ -260,6 +261,37 @@ TEST_F(HideAndSeek, APooledHiderComesBackIdleInTheDisguisesOfThisRoundsMap) {
         EXPECT_EQ(again.objParentRandom[map]->IsActiveSelf(), int(map) == int(round.mapType));
     }
     pool.DestroyBotHidderState(again.Object());
+}
+
+TEST_F(HideAndSeek, ASeekerChasesAHiderNearerThanFiveAndLooksForItWhereItGotAway) {
+    HASMapSetUp& round = Enter(HASPlayerType::hidder);
+    round.timeWait = 0;
+    Do("wait 0.3");
+    ASSERT_EQ(round.hideAndSeekState, HideAndSeekState::StartGame);
+    BotSeekerState& seeker = round.listSeeker.front()->Get<BotSeekerState>();
+    ASSERT_TRUE(seeker.navmesh->IsLive() && seeker.navmesh->IsOnMesh());
+    BotSeekerMove& move = *seeker.botSeekerMove;
+    SceneObject& player = Game::Player().Object();
+    round.listHidder = {Ref<SceneObject>(player)};
+    const Vec3 from = seeker.Position();
+    const auto lookRound = [&move] {
+        move.destinationUpdateTimer = 0;
+        move.UpdateDestination();
+    };
+    player.SetPosition(from + Vec3{5.05f, 0, 0});
+    EXPECT_EQ(move.FindNearestHidder(), nullptr);
+    player.SetPosition(from + Vec3{4.9f, 0, 0});
+    lookRound();
+    EXPECT_EQ(seeker.currentTarget.Get(), &player);
+    // Out of reach, the hider is still the one looked for.
+    player.SetPosition(from + Vec3{8, 0, 0});
+    lookRound();
+    EXPECT_EQ(seeker.currentTarget.Get(), &player);
+    // Once it is no longer listed, the seeker roams again.
+    round.listHidder.clear();
+    lookRound();
+    ASSERT_TRUE(seeker.currentTarget);
+    EXPECT_THAT(round.listBotMove, Contains(seeker.currentTarget));
 }
 
 TEST_F(HideAndSeek, ASeekersJumpLandsOnTheMeshShortOfTheWall) {

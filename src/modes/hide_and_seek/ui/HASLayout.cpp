@@ -66,7 +66,7 @@ void BuildHiderHud(UIManager& ui) {
     ui.hidderMoveUi = panel;
     SceneObject& hud = AddSafeArea(panel);
     AddStatus(hud, panel);
-    AddTutorial(hud, panel, "sofa", "Look at a prop and tap the blue button to become it!");
+    AddTutorial(hud, panel, "sofa", "You are a prop now! To change, look at another prop and tap the blue button.");
     ButtonParts morph = AddActionButton(hud, HudSpot::Action, {.icon = "sofa", .color = Palette::Blue, .key = Key::E},
                                         {"HidderMoveUi.ActiveItem", panel, &HidderMoveUi::ActiveItem});
     panel.btnMorph = morph.object;
