@@ -1,6 +1,8 @@
 #include "engine/scene/Scenes.h"
 #include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMove.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/Furniture.h"
 #include "modes/craft_haven/Portals.h"
@@ -75,6 +77,23 @@ TEST_F(CraftHavenPlay, GoingHomeFromAModesVoteAfterAPortalStoresNothingTwice) {
     GoHome();
     EXPECT_EQ(Game::Type(), GameType::None);
     EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("cannot be unloaded"))));
+}
+
+TEST_F(CraftHavenPlay, APortalTakenFromTheTopViewLeavesTheStickOnForTheNextMode) {
+    Enter(GameType::CraftHaven);
+    Do("wait 1\ntap IGCraftHavenPanel.SetCamTopDown\nwait 0.3");
+    ASSERT_FALSE(Game::Player().playerMove->useJoystick);
+    const PortalTele* lava = nullptr;
+    for (const PortalTele* portal : Scenes::FindAll<PortalTele>()) {
+        if (portal->gameType == GameType::LavaMode) lava = portal;
+    }
+    ASSERT_NE(lava, nullptr);
+    // The stick is off, so the player is carried in, as a passing car might push it.
+    const Vec3 gate = lava->Object().Position();
+    Do(fmt::format("teleport {} 0.5 {}\nwait 1", gate.x, gate.z));
+    ASSERT_FALSE(CraftHavenController::Instance);
+    EXPECT_TRUE(Game::Player().playerMove->useJoystick);
+    GoHome();
 }
 
 } // namespace

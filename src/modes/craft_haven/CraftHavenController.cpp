@@ -45,6 +45,7 @@ void CraftHavenController::OnStart() {
     Player& player = Game::Player();
     player.rb->useGravity = true;
     player.playerWing->ActiveFalseAllWing();
+    GameManager::Instance->VerifyProfileIOS();
     player.playerBasketball->onThrown.Connect(*this, [this](SceneObject& ball) { thrownBalls.emplace_back(ball); });
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/Tags.h"
 #include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
+#include "game/player/Player.h"
 #include "modes/craft_haven/CraftHavenFlow.h"
 
 void PortalTele::OnTriggerEnter(Collider& other) {
@@ -12,6 +13,8 @@ void PortalTele::OnTriggerEnter(Collider& other) {
     // A mode that is not offered has no start step: the portal stays, and the visit goes on.
     if (!Modes::IsOffered(gameType) || gameType == GameType::CraftHaven) return;
     Object().SetActive(false);
+    // The top view switches the stick off; the next mode is walked with it.
+    Game::Player().playerMove->useJoystick = true;
     LeaveCraftHaven();
     Modes::Of(gameType).OnSelect();
 }

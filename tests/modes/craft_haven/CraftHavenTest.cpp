@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
 #include "game/camera/FollowPlayer.h"
+#include "game/data/GameConfig.h"
+#include "game/events/GameEvents.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
@@ -136,6 +138,26 @@ TEST_F(CraftHaven, TrafficWithTooFewWayPointsStandsStillAndSaysWhy) {
     Do("wait 6");
     EXPECT_TRUE(map.spawnedCars.empty());
     EXPECT_THAT(logged, Contains(HasSubstr("The traffic needs 3 way points, and has 2")));
+}
+
+/// Hears which outfit is put on.
+struct OutfitWatcher : Component {
+    void OnCreate() override { EventManager::Instance().AddListener(*this, &OutfitWatcher::OnOutfit); }
+    void OnOutfit(const OutFitChangeEvent& e) { worn.emplace_back(e.type, e.id); }
+    std::vector<std::pair<AccessoryType, int>> worn;
+};
+
+TEST_F(CraftHaven, OnIosTheTownStartsInTheIosOutfitWithoutBotsOrCars) {
+    Do("wait 3");
+    Game::Config().IsIos = true;
+    Ref<OutfitWatcher> watcher = Game::Player().Object().Add<OutfitWatcher>();
+    Enter(GameType::CraftHaven);
+    Do("wait 6");
+    EXPECT_THAT(watcher->worn, Contains(std::pair{AccessoryType::Premium, 16}));
+    const MapSetUp& map = *Visit().mapSetUp;
+    EXPECT_TRUE(map.spawnedCars.empty());
+    for (const Ref<SceneObject>& group : map.BotGroup) EXPECT_FALSE(group->IsActiveSelf());
+    Game::Config().IsIos = false;
 }
 
 } // namespace
