@@ -112,6 +112,22 @@ TEST_F(RendererTest, ManyObjectsShareFewDrawCallsAndSurviveAFullCache) {
     }
 }
 
+// Seen from afar, a ball is a few pixels across: it keeps its colour, but takes fewer triangles and leaves
+// the costly shadow map, as its shadow would be a smudge.
+TEST_F(RendererTest, APieceSmallOnScreenIsDrawnCoarselyAndCastsNoShadow) {
+    Block({0, 2, 2}, kRed).mesh = Mesh::Of({.kind = ShapeKind::Sphere, .size = Vec3{1.5f}});
+    const auto triangles = [&] { return (Shot(), Renderer::Stats().triangles); };
+    const int near = triangles();
+    EXPECT_TRUE(NearColor(SeenAt({0, 2, 2}), kRed));
+    EXPECT_TRUE(NearColor(SeenAt({2, 0, 2}), kShade));
+
+    camera.orthographicSize = 40;
+    EXPECT_LT(triangles(), near / 2);
+    const Color ball = SeenAt({0, 2, 2});
+    EXPECT_GT(ball.r, 4 * ball.g) << "it is still drawn";
+    EXPECT_TRUE(NearColor(SeenAt({2, 0, 2}), kWhite));
+}
+
 TEST_F(RendererTest, ACamerasTargetIsUprightAndClearAroundWhatItSees) {
     Block({100, 1, 5}, kWhite).material = Material{.color = kRed, .unlit = true}.Shared();
     Camera& preview = Spawn<Camera>();
