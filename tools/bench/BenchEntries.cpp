@@ -13,6 +13,14 @@ std::vector<BenchEntry> BenchEntries() {
                  game.Run("enter Skyvault");
                  game.Run("wait 4");
              }},
+        // In the guards' hall, with both guards on their rounds and the rooms round it shown.
+        {.name = "Ironward",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("enter Ironward");
+                 for (int i = 0; i < 4; ++i) game.Run("debug NextCheckPointIronward");
+                 game.Run("wait 1");
+             }},
         // The lava rising, with every bot out and running.
         {.name = "LavaMode",
          .enter =
@@ -22,6 +30,19 @@ std::vector<BenchEntry> BenchEntries() {
              }},
         // A town furnished with a thousand stored pieces, with nearly all of its traffic out.
         {.name = "CraftHaven", .enter = EnterFurnishedTown},
+        // The factory: a bar sweeping across the way ahead, and the bike riding at it.
+        {.name = "BikeMaster",
+         .enter =
+             [](Playtest& game) {
+                 game.Run("ads none");
+                 game.Run("enter BikeMaster");
+                 for (int checkpoint = 0; checkpoint < 31; ++checkpoint) game.Run("debug NextCheckpointBike");
+                 game.Run("until RatingPanel.btRate:false 3");
+                 game.Run("tap RatingPanel.btRate:false");
+                 game.Run("wait 3");
+                 game.Run("stick 0 0.5");
+                 game.Run("wait 0.5");
+             }},
         // A few seconds after the go sign, when every boss and bot is out and the first fights are on.
         {.name = "ToiletWar",
          .enter =

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "game/hub/LoadingInGame.h"
@@ -8,6 +9,7 @@
 #include "game/manager/ModeFlow.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "modes/bike_master/BicycleController.h"
 #include "playtest/Command.h"
 #include "playtest/Pilot.h"
 #include "playtest/Playtest.h"
@@ -112,10 +114,17 @@ void Teleport(Playtest& game, const Arguments& arguments, Json& answer) {
     Player* player = Game::FindPlayer();
     if (!player) throw CommandError("there is no player yet");
     const Vec3 to{arguments.Number(0), arguments.Number(1), arguments.Number(2)};
-    player->Object().SetPosition(to);
-    player->rb->velocity = {};
+    // In Bike Master the player rides a bike of its own.
+    SceneObject* moved = &player->Object();
+    Rigidbody* body = player->rb.Get();
+    if (auto* bike = Scenes::FindFirst<PedalkitScripts::BicycleController>()) {
+        moved = &bike->Object();
+        body = bike->rb.Get();
+    }
+    moved->SetPosition(to);
+    if (body) body->velocity = {};
     game.Frame();
-    answer.Set("position", player->Position());
+    answer.Set("position", moved->Position());
 }
 
 void Autoplay(Playtest& game, const Arguments& arguments, Json&) {
@@ -137,7 +146,7 @@ std::vector<Command> GameCommands() {
         {"debug ENTRY", "Run an entry of the debug console", RunDebugEntry},
         {"enter GAMETYPE", "From boot or home, tap through to that mode's loaded scene", Enter},
         {"home", "Tap the way back to the home screen, from anywhere", GoHome},
-        {"teleport X Y Z", "Move the player there", Teleport},
+        {"teleport X Y Z", "Move the player, or the bike, there", Teleport},
         {"autoplay win|lose S", "The mode's pilot plays to a win or a loss; fail after S seconds", Autoplay},
     };
 }

@@ -47,6 +47,7 @@ constexpr float kCarrierGone = 1.8f;
 /// The longest that a carrier may take to come.
 constexpr float kCarrierWait = 20;
 constexpr float kFacingSlack = 10;
+constexpr float kAimSlack = 1.5f;
 
 } // namespace
 
@@ -132,6 +133,22 @@ void Steering::LookAlong(Vec3 direction) {
     if (!camera || Flat(direction) == Vec3{}) return;
     const float turn = SignedAngle(YawOf(direction) - YawOf(camera->Object().Forward()));
     if (std::abs(turn) > kFacingSlack) TurnCamera(turn);
+}
+
+void Steering::Aim(Vec3 point) {
+    constexpr int kTries = 4;
+    for (int i = 0; i < kTries; ++i) {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const Vec3 eye = camera->Object().Position(), forward = camera->Object().Forward();
+        const Vec3 way = point - eye;
+        if (Length(way) < 1e-3f) return;
+        const auto pitchOf = [](Vec3 v) { return glm::degrees(std::asin(std::clamp(-Normalized(v).y, -1.0f, 1.0f))); };
+        const float turn = Flat(way) == Vec3{} ? 0 : SignedAngle(YawOf(way) - YawOf(forward));
+        const float tilt = pitchOf(way) - pitchOf(forward);
+        if (std::abs(turn) < kAimSlack && std::abs(tilt) < kAimSlack) return;
+        TurnCamera(turn, tilt);
+    }
 }
 
 bool Steering::Push(Vec3 direction) {

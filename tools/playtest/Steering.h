@@ -58,6 +58,8 @@ public:
     void TurnCamera(float yaw, float pitch = 0);
     /// Turns the camera until it looks roughly along the direction.
     void LookAlong(Vec3 direction);
+    /// Turns and tilts the camera until the middle of the screen is on the point, as near as the camera lets it.
+    void Aim(Vec3 point);
 
     // The player. Each lets go of the stick before it returns.
     /// Holds the stick so that the player runs along the world direction, whatever the camera's yaw. False

@@ -46,6 +46,7 @@ public:
 };
 
 namespace Modes {
+/// Registering no flow withdraws the mode: its card says it is still to come.
 void Register(GameType type, std::unique_ptr<ModeFlow> flow);
 bool IsOffered(GameType type);
 /// For None, and for a mode that is not offered, a flow in which nothing happens.

@@ -2,6 +2,7 @@
 #include "game/camera/FollowPlayer.h"
 #include "game/hub/HomePanel.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/ModeFlow.h"
 #include "services/local/AdCards.h"
 #include "support/PracticeMode.h"
 
@@ -12,10 +13,18 @@ using testing::Not;
 
 using HomeScreenTest = PracticeTest;
 
+/// The card of the first mode that is not offered yet; empty once every mode is.
+std::string ComingSoonCard() {
+    for (int type = 1; type <= int(GameType::BikeMaster); ++type) {
+        if (!Modes::IsOffered(GameType(type))) return fmt::format("HomeItem.CommingSoon:{}", EnumName(GameType(type)));
+    }
+    return "";
+}
+
 TEST_F(HomeScreenTest, AFirstLaunchShowsTheCardsWithThePlayerOnItsIslandAndTheTuneHeard) {
     Running();
     ASSERT_TRUE(AudioOutput::OpenMemory());
-    Do("until HomeItem.CommingSoon:Ironward 20");
+    Do(fmt::format("until {} 20", kCard));
     const ContentNode player = State()["player"];
     EXPECT_TRUE(player["active"].As<bool>());
     EXPECT_FALSE(player["dead"].As<bool>());
@@ -56,12 +65,18 @@ TEST_F(HomeScreenTest, EverySwitchShowsWhatIsHeard) {
 }
 
 TEST_F(HomeScreenTest, ACardOfAModeStillToComeOpensThePlaceholder) {
-    Do("until HomeItem.CommingSoon:Ironward 20 \n tap HomeItem.CommingSoon:Ironward \n until CommingSoonPanel.OnHide "
-       "1");
+    settings.start = [start = settings.start] {
+        start();
+        Modes::Register(GameType::BikeMaster, nullptr);
+    };
+    Running();
+    const std::string card = ComingSoonCard();
+    ASSERT_EQ(card, "HomeItem.CommingSoon:BikeMaster");
+    Do(fmt::format("until {0} 20 \n tap {0} \n until CommingSoonPanel.OnHide 1", card));
     EXPECT_EQ(State()["gameType"].As<std::string>(), "None");
     Do("tap CommingSoonPanel.OnHide \n wait 3");
     EXPECT_THAT(Controls(), Not(Contains("CommingSoonPanel.OnHide")));
-    EXPECT_THAT(Controls(), Contains("HomeItem.CommingSoon:Ironward"));
+    EXPECT_THAT(Controls(), Contains(card));
 }
 
 TEST_F(HomeScreenTest, AnIdleHomeScreenCountsDownToAnAdAndATouchPutsItOff) {
@@ -81,7 +96,7 @@ TEST_F(HomeScreenTest, AnIdleHomeScreenCountsDownToAnAdAndATouchPutsItOff) {
     // The count starts again after the ad, and a touch sends it back to the start.
     for (int tries = 0; !warns() && tries < 40; ++tries) Do("wait 0.25");
     ASSERT_TRUE(warns());
-    Do("tap HomeItem.CommingSoon:Ironward \n wait 0.5");
+    Do("tap HomePanel.OnSetting \n wait 0.3 \n tap SettingPanel.Close \n wait 0.2");
     EXPECT_FALSE(warns());
     Do("wait 6");
     EXPECT_FALSE(warns());

@@ -2,7 +2,6 @@
 // islands and balloons, with a rainbow arch behind it. Color Run: a track in the sky from a start deck with
 // its wall to a finish deck under the gold arch.
 #include "modes/color_block_run/scenes/Stages.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/SceneIndex.h"
 #include "game/data/Tags.h"
@@ -92,8 +91,6 @@ void ColorRun(SceneObject& root) {
     for (const float x : {-4.0f, 0.0f, 4.0f})
         round.pointPathEnd.emplace_back(end.AddChild("PointPathEnd", {x, 0.1f, 6}));
     RainbowArch(end, {0, -30, 16}, 34);
-    // A body, so that its colliders go with it when the round moves it.
-    end.Add<Rigidbody>().SetKinematic();
 
     round.planeDie =
         Zone(root, Tag::GroundDie, {.at = {0, top + kPlaneDepth, 60}, .size = {200, 1, 300}}, ZoneLook::Hidden);

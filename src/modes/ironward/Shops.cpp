@@ -1,0 +1,191 @@
+#include "modes/ironward/Shops.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Log.h"
+#include "engine/render/Model.h"
+#include "engine/storage/Prefs.h"
+#include "game/manager/Game.h"
+#include "game/manager/UIManager.h"
+#include "game/player/Player.h"
+#include "modes/ironward/ui/ButtonController.h"
+#include "services/ads/AdManager.h"
+
+namespace {
+constexpr std::string_view kCountSkin = "countSkin";
+std::string ItemStateKey(int id) { return fmt::format("ItemShop_{}", id); }
+std::string ItemTypeKey(int id) { return fmt::format("type_{}", id); }
+} // namespace
+
+void Lockbreak_reskin::PaintPlayer(Color color) {
+    if (Player* player = Game::FindPlayer()) PaintSlot(*player->model->Object().Parent(), "skin", color);
+}
+
+// The stepping wardrobe
+
+void ItemShopNew::LoadItemState() {
+    const std::string key = ItemStateKey(id);
+    if (!Prefs::HasKey(key)) return;
+    const int stored = Prefs::GetInt(key);
+    if (stored < 0 || stored > int(ItemState::reward)) return;
+    itemState = ItemState(stored);
+    Log::Info("Loaded ItemShop_{} = {}", id, EnumName(itemState));
+}
+
+void ItemShopNew::ActiveEffect(bool isSelect) {
+    if (hasImage && effectSelect) effectSelect->SetActive(isSelect);
+}
+
+void ItemShopNew::SaveData() {
+    const std::string key = ItemStateKey(id);
+    Prefs::SetInt(key, int(itemState));
+    Log::Info("ItemShop_{} = {}", id, EnumName(itemState));
+    Prefs::Flush();
+}
+
+void ItemShopControllerNew::LoadData() {
+    const int stored = Prefs::GetInt(kCountSkin, -1);
+    // A stored choice that this wardrobe does not have counts as the first.
+    if (Prefs::HasKey(kCountSkin) && stored >= 0 && stored < int(listTexture.size())) {
+        countSkin = stored;
+        currentTexture = listTexture[std::size_t(countSkin)];
+        Lockbreak_reskin::PaintPlayer(currentTexture);
+    } else {
+        countSkin = 0;
+        Lockbreak_reskin::PaintPlayer(defaultTextureMaterial);
+    }
+    shown = countSkin;
+}
+
+void ItemShopControllerNew::SetMaterial(Color texture) {
+    previewTexture = texture;
+    Lockbreak_reskin::PaintPlayer(texture);
+}
+
+void ItemShopControllerNew::SaveData(int count) {
+    countSkin = count;
+    Prefs::SetInt(kCountSkin, count);
+    Prefs::Flush();
+}
+
+void ItemShopControllerNew::Step(int by) {
+    if (listTexture.empty()) return;
+    const int count = int(listTexture.size());
+    shown = ((shown + by) % count + count) % count;
+    for (int i = 0; i < int(listSkin.size()); ++i) listSkin[std::size_t(i)]->ActiveEffect(i == shown);
+    SetMaterial(listTexture[std::size_t(shown)]);
+}
+
+// The item wardrobe
+
+namespace Lockbreak_reskin {
+
+void ItemShop::LoadItem() {
+    const std::string key = ItemTypeKey(id);
+    if (!Prefs::HasKey(key)) return;
+    const int stored = Prefs::GetInt(key);
+    if (stored >= 0 && stored <= int(ItemType::unequip)) itemType = ItemType(stored);
+}
+
+void ItemShop::UpdateUI() {
+    const auto show = [](const Ref<SceneObject>& button, bool shown) {
+        if (button) button->SetActive(shown);
+    };
+    switch (itemType) {
+    case ItemType::none:
+    case ItemType::buy:
+    case ItemType::reward:
+    case ItemType::equip:
+    case ItemType::unequip:
+        show(btnBuy, itemType == ItemType::buy);
+        show(btnReward, itemType == ItemType::reward);
+        show(btnEquip, itemType == ItemType::unequip);
+        show(btnUnequip, itemType == ItemType::equip);
+        break;
+    }
+}
+
+void ItemShop::SaveItem() const { Prefs::SetInt(ItemTypeKey(id), int(itemType)); }
+
+void ItemShop::Changed() {
+    SaveItem();
+    UpdateUI();
+    if (auto* controller = Object().FindInParents<ItemShopController>()) controller->CheckItemShopEquip();
+}
+
+void ItemShop::Buy() {
+    if (Game::Profile().Gold < coin) return;
+    Game::Profile().AddGold(-coin);
+    itemType = ItemType::unequip;
+    Changed();
+}
+
+void ItemShop::Reward() {
+    AdManager::Instance->Show(AdsType::Rewarded,
+                              {*this,
+                               [this] {
+                                   itemType = ItemType::unequip;
+                                   Changed();
+                               }},
+                              "");
+}
+
+void ItemShop::Equip() {
+    // One at a time: the others come off.
+    if (auto* controller = Object().FindInParents<ItemShopController>()) {
+        for (const Ref<ItemShop>& other : controller->itemShop) {
+            if (other.Get() != this && other->itemType == ItemType::equip) {
+                other->itemType = ItemType::unequip;
+                other->SaveItem();
+                other->UpdateUI();
+            }
+        }
+    }
+    itemType = ItemType::equip;
+    Changed();
+}
+
+void ItemShop::Unequip() {
+    itemType = ItemType::unequip;
+    Changed();
+}
+
+void ItemShopController::CheckItemShopEquip() {
+    for (const Ref<ItemShop>& item : itemShop) {
+        if (item->itemType != ItemShop::ItemType::equip) {
+            PaintPlayer(defaultTexture);
+            continue;
+        }
+        Log::Info("Equip Item: {}", item->id);
+        currentTexture = item->materialTexture;
+        PaintPlayer(item->materialTexture);
+        return;
+    }
+}
+
+void ShopUi::SetInfo() {
+    if (isTrigger) return;
+    isTrigger = true;
+    Game::Ui().buttonController->Hide();
+    Show();
+}
+
+void ShopUi::Close() {
+    isTrigger = false;
+    Hide();
+    Game::Ui().buttonController->Show();
+}
+
+void ShopUiNew::SetInfo() {
+    if (isTrigger) return;
+    isTrigger = true;
+    Show();
+}
+
+void ShopUiNew::Close() {
+    isTrigger = false;
+    Hide();
+}
+
+} // namespace Lockbreak_reskin
