@@ -12,6 +12,8 @@ constexpr float kFewestPixelsAcross = 1.5f;
 constexpr float kFewestPixelsForDetail = 32;
 /// The shadow of a piece smaller than this on screen would be a smudge, and it costs as much as a large one.
 constexpr float kFewestPixelsToCastShadow = 24;
+/// Below this height of the sun, as the sine of its angle, a shadow reaches too far to be worth following.
+constexpr float kLowestSun = 0.05f;
 /// A piece this many times as wide as it is high may be the ground.
 constexpr float kSlabRatio = 8;
 
@@ -111,13 +113,23 @@ void DrawList::AddFaces(const SeenPiece& seen, Vec4 viewer, Batch& sunny, Batch&
     }
 }
 
-// The ground would fill the whole map, and has nothing below it to darken.
+// The ground would fill the whole map, and has nothing below it to darken. A piece whose shadow cannot reach
+// the view, falling from it along the sunlight as far down as the lowest thing seen, stays out of the map.
 void DrawList::AddCasters(std::span<const SeenPiece> pieces, std::span<const SeenPiece> inSunlight) {
-    float lowestTop = std::numeric_limits<float>::max();
-    for (const SeenPiece& seen : pieces) lowestTop = std::min(lowestTop, seen.bounds.max.y);
+    float lowestTop = std::numeric_limits<float>::max(), lowest = lowestTop;
+    for (const SeenPiece& seen : pieces) {
+        lowestTop = std::min(lowestTop, seen.bounds.max.y);
+        lowest = std::min(lowest, seen.bounds.min.y);
+    }
+    const Frustum seenSpace(view.ViewProjection());
+    const Vec3 sunlight = sun ? sun->Forward() : Vec3{};
+    const auto shadowIsSeen = [&](const Bounds& bounds) {
+        if (sunlight.y > -kLowestSun) return true;
+        return seenSpace.Sees(bounds.Swept(sunlight * ((bounds.max.y - lowest) / -sunlight.y)));
+    };
     for (const SeenPiece& seen : inSunlight) {
         const Vec3 size = seen.bounds.Size();
-        if (IsSmallIn(view, seen.bounds, kFewestPixelsToCastShadow)) continue;
+        if (IsSmallIn(view, seen.bounds, kFewestPixelsToCastShadow) || !shadowIsSeen(seen.bounds)) continue;
         const bool isGround = seen.bounds.max.y <= lowestTop && std::min(size.x, size.z) > size.y * kSlabRatio;
         if (isGround || seen.seeThrough || !seen.renderer->castsShadow) continue;
         Place(seen);

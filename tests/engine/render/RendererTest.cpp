@@ -128,6 +128,20 @@ TEST_F(RendererTest, APieceSmallOnScreenIsDrawnCoarselyAndCastsNoShadow) {
     EXPECT_TRUE(NearColor(SeenAt({2, 0, 2}), kWhite));
 }
 
+// The sun shines towards +x: a block high up to the left of the view throws its shadow into it, and one to the
+// right throws it further out, so the shadow map can leave that one out.
+TEST_F(RendererTest, ABlockOutOfSightCastsAShadowOnlyWhereItCanBeSeen) {
+    Block({-9, 8, 0}, kRed);
+    EXPECT_TRUE(NearColor(SeenAt({-1, 0, 0}), kShade));
+    const int triangles = Renderer::Stats().triangles;
+
+    MeshRenderer& aside = Block({9, 8, 0}, kRed);
+    EXPECT_TRUE(NearColor(SeenAt({-1, 0, 0}), kShade));
+    EXPECT_EQ(Renderer::Stats().triangles, triangles);
+    aside.Object().SetPosition({2, 3, 0});
+    EXPECT_TRUE(NearColor(SeenAt({5, 0, 0}), kShade)) << "it casts again once its shadow can be seen";
+}
+
 TEST_F(RendererTest, ACamerasTargetIsUprightAndClearAroundWhatItSees) {
     Block({100, 1, 5}, kWhite).material = Material{.color = kRed, .unlit = true}.Shared();
     Camera& preview = Spawn<Camera>();
