@@ -34,7 +34,7 @@ Polygon Clipped(const Polygon& polygon, int axis, float sign, float limit) {
 
 /// Adds the upward faces of a piece, cut down to what lies within reach.
 void GatherGround(const SeenPiece& seen, const Bounds& reach, std::vector<Polygon>& ground) {
-    const Mesh& mesh = *seen.renderer->mesh;
+    const Mesh& mesh = seen.MeshOf();
     const SceneObject& object = seen.renderer->Object();
     for (const MeshTriangle& triangle : mesh.TrianglesOf(*seen.piece)) {
         if ((object.Rotation() * Vec3{triangle.plane}).y < kLeastUpward) continue;

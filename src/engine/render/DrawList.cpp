@@ -8,8 +8,21 @@
 namespace {
 
 constexpr float kFewestPixelsAcross = 1.5f;
+/// Below this many pixels across, a bevel or the true roundness of a shape is lost anyway.
+constexpr float kFewestPixelsForDetail = 32;
+/// The shadow of a piece smaller than this on screen would be a smudge, and it costs as much as a large one.
+constexpr float kFewestPixelsToCastShadow = 24;
+/// Below this height of the sun, as the sine of its angle, a shadow reaches too far to be worth following.
+constexpr float kLowestSun = 0.05f;
 /// A piece this many times as wide as it is high may be the ground.
 constexpr float kSlabRatio = 8;
+
+/// Whether the box would be fewer pixels across than that in the view.
+bool IsSmallIn(const View& view, const Bounds& bounds, float pixels) {
+    const float pixel = view.HalfSizeAt(1).y * 2 / view.pixels.y;
+    const float depth = view.IsOrthographic() ? 1 : Distance(bounds.Center(), view.position);
+    return Length(bounds.Size()) < pixels * pixel * depth;
+}
 
 bool IsFlattened(const Mat4& matrix) { return !(std::abs(glm::determinant(glm::mat3(matrix))) > 1e-15f); }
 
@@ -56,15 +69,19 @@ std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, c
     seen.reserve(renderers.size());
     for (const auto& [wholeDistance, renderer] : renderers) {
         const Material& material = *renderer->material;
-        const bool alone = renderer->mesh->pieces.size() == 1;
-        for (const MeshPiece& piece : renderer->mesh->pieces) {
+        const Mesh& mesh = *renderer->mesh;
+        const bool alone = mesh.pieces.size() == 1;
+        for (std::size_t index = 0; index < mesh.pieces.size(); ++index) {
+            const MeshPiece& piece = mesh.pieces[index];
             const float alpha = material.blend == Blend::Opaque ? 1 : piece.color.a * material.color.a;
             const Bounds bounds =
                 alone ? renderer->WorldBounds() : piece.bounds.Transformed(renderer->Object().WorldMatrix());
             const std::optional<float> distance = alone ? wholeDistance : distanceIfSeen(bounds);
             if (!distance || alpha <= 0) continue;
             const bool blends = material.blend == Blend::Fade || material.blend == Blend::Additive;
-            seen.push_back({renderer, &piece, bounds, *distance, blends || alpha < 1});
+            const bool coarse = mesh.coarse && IsSmallIn(view, bounds, kFewestPixelsForDetail);
+            seen.push_back({renderer, coarse ? &mesh.coarse->pieces[index] : &piece, bounds, *distance,
+                            blends || alpha < 1, coarse});
         }
     }
     return seen;
@@ -79,30 +96,43 @@ DrawList::DrawList(VertexCache& cache, const View& view, const std::optional<Vie
     AddSeeThrough(pieces, stream);
 }
 
-void DrawList::Place(const MeshRenderer& renderer) {
-    if (placed.renderer == &renderer) return;
+void DrawList::Place(const SeenPiece& seen) {
+    const MeshRenderer& renderer = *seen.renderer;
+    if (placed.renderer == &renderer && placed.coarse == seen.coarse) return;
     const Mat4 toLocal = glm::affineInverse(renderer.Object().WorldMatrix());
-    placed = {&renderer, cache.Place(renderer), toLocal * view.Eye(), sun ? toLocal * sun->Eye() : Vec4{}};
+    placed = {&renderer, seen.coarse, cache.Place(renderer, seen.coarse), toLocal * view.Eye(),
+              sun ? toLocal * sun->Eye() : Vec4{}};
 }
 
 // Faces turned from the sun are dark anyway, and go without the costly look into the shadow map.
 void DrawList::AddFaces(const SeenPiece& seen, Vec4 viewer, Batch& sunny, Batch& shady) const {
-    for (const MeshTriangle& triangle : seen.renderer->mesh->TrianglesOf(*seen.piece)) {
+    for (const MeshTriangle& triangle : seen.MeshOf().TrianglesOf(*seen.piece)) {
         if (glm::dot(triangle.plane, viewer) <= 0) continue;
         Batch& batch = glm::dot(triangle.plane, placed.sun) > 0 ? sunny : shady;
         for (const std::uint32_t corner : triangle.corners) batch.indices.push_back(placed.firstVertex + corner);
     }
 }
 
-// The ground would fill the whole map, and has nothing below it to darken.
+// The ground would fill the whole map, and has nothing below it to darken. A piece whose shadow cannot reach
+// the view, falling from it along the sunlight as far down as the lowest thing seen, stays out of the map.
 void DrawList::AddCasters(std::span<const SeenPiece> pieces, std::span<const SeenPiece> inSunlight) {
-    float lowestTop = std::numeric_limits<float>::max();
-    for (const SeenPiece& seen : pieces) lowestTop = std::min(lowestTop, seen.bounds.max.y);
+    float lowestTop = std::numeric_limits<float>::max(), lowest = lowestTop;
+    for (const SeenPiece& seen : pieces) {
+        lowestTop = std::min(lowestTop, seen.bounds.max.y);
+        lowest = std::min(lowest, seen.bounds.min.y);
+    }
+    const Frustum seenSpace(view.ViewProjection());
+    const Vec3 sunlight = sun ? sun->Forward() : Vec3{};
+    const auto shadowIsSeen = [&](const Bounds& bounds) {
+        if (sunlight.y > -kLowestSun) return true;
+        return seenSpace.Sees(bounds.Swept(sunlight * ((bounds.max.y - lowest) / -sunlight.y)));
+    };
     for (const SeenPiece& seen : inSunlight) {
         const Vec3 size = seen.bounds.Size();
+        if (IsSmallIn(view, seen.bounds, kFewestPixelsToCastShadow) || !shadowIsSeen(seen.bounds)) continue;
         const bool isGround = seen.bounds.max.y <= lowestTop && std::min(size.x, size.z) > size.y * kSlabRatio;
         if (isGround || seen.seeThrough || !seen.renderer->castsShadow) continue;
-        Place(*seen.renderer);
+        Place(seen);
         AddFaces(seen, placed.sun, casters, casters);
     }
 }
@@ -121,7 +151,7 @@ void DrawList::AddSolid(std::span<const SeenPiece> pieces, const TriangleStream&
         const std::size_t shady = SolidBatch(style);
         style.shadowed = sun && !seen.renderer->material->unlit && shadowed.Sees(seen.bounds);
         const std::size_t sunny = style.shadowed ? SolidBatch(style) : shady;
-        Place(*seen.renderer);
+        Place(seen);
         AddFaces(seen, placed.eye, solid[sunny], solid[shady]);
     }
     for (const TriangleStream::Group& group : stream.Groups()) {
@@ -151,7 +181,7 @@ void DrawList::AddSeeThrough(std::span<const SeenPiece> pieces, const TriangleSt
         const BatchStyle style = seen ? StyleOf(*seen) : StyleOf(*group);
         if (seeThrough.empty() || seeThrough.back().style != style) seeThrough.push_back({style});
         if (seen) {
-            Place(*seen->renderer);
+            Place(*seen);
             AddFaces(*seen, placed.eye, seeThrough.back(), seeThrough.back());
         } else {
             AddGroup(*group, seeThrough.back());

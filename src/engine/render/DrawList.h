@@ -11,14 +11,19 @@ class VertexCache;
 /// One shape of a renderer that lies in a view.
 struct SeenPiece {
     const MeshRenderer* renderer;
+    /// Of the mesh, or of its coarse form.
     const MeshPiece* piece;
     Bounds bounds;
     /// To its far side, so that floors come after what stands on them.
     float distance;
     bool seeThrough;
+    bool coarse = false;
+
+    const Mesh& MeshOf() const { return coarse ? *renderer->mesh->coarse : *renderer->mesh; }
 };
 
-/// The pieces in a view that are large enough to show, nearer renderers first.
+/// The pieces in a view that are large enough to show, nearer renderers first. A piece that is small in
+/// the view, on screen or in a shadow map, is taken from the coarse form of its mesh.
 std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, const View& view);
 
 /// What triangles must share to be drawn in one call.
@@ -56,11 +61,12 @@ private:
     /// What is the same for all pieces of a renderer; the two viewers are in its own space.
     struct Placed {
         const MeshRenderer* renderer = nullptr;
+        bool coarse = false;
         std::uint32_t firstVertex = 0;
         Vec4 eye, sun;
     };
 
-    void Place(const MeshRenderer& renderer);
+    void Place(const SeenPiece& seen);
     void AddFaces(const SeenPiece& seen, Vec4 viewer, Batch& sunny, Batch& shady) const;
     std::size_t SolidBatch(const BatchStyle& style);
     void AddCasters(std::span<const SeenPiece> pieces, std::span<const SeenPiece> inSunlight);

@@ -32,6 +32,15 @@ MeshPtr Mesh::Of(const Shape& shape) { return MeshBuilder().Add(shape).Build(); 
 
 MeshBuilder& MeshBuilder::Add(const Shape& shape) {
     const ShapeSurface surface = SurfaceOf(shape);
+    Add(mesh, shape, surface);
+    const bool plain = shape.kind == ShapeKind::Box || shape.kind == ShapeKind::Quad ||
+                       shape.kind == ShapeKind::Wedge || shape.kind == ShapeKind::Roof ||
+                       shape.kind == ShapeKind::Pyramid;
+    Add(coarse, shape, plain ? surface : SurfaceOf(shape, /*coarse=*/true));
+    return *this;
+}
+
+void MeshBuilder::Add(Mesh& mesh, const Shape& shape, const ShapeSurface& surface) {
     const Quat rotation = Euler(shape.euler);
     MeshPiece piece{.firstVertex = std::uint32_t(mesh.vertices.size()),
                     .vertexCount = std::uint32_t(surface.vertices.size()),
@@ -60,7 +69,6 @@ MeshBuilder& MeshBuilder::Add(const Shape& shape) {
     }
     mesh.bounds.Include(piece.bounds);
     mesh.pieces.push_back(piece);
-    return *this;
 }
 
 MeshBuilder& MeshBuilder::Add(std::span<const Shape> shapes) {
@@ -68,4 +76,10 @@ MeshBuilder& MeshBuilder::Add(std::span<const Shape> shapes) {
     return *this;
 }
 
-MeshPtr MeshBuilder::Build() { return std::make_shared<const Mesh>(std::exchange(mesh, {})); }
+MeshPtr MeshBuilder::Build() {
+    Mesh built = std::exchange(mesh, {});
+    Mesh simpler = std::exchange(coarse, {});
+    if (simpler.triangles.size() < built.triangles.size())
+        built.coarse = std::make_shared<const Mesh>(std::move(simpler));
+    return std::make_shared<const Mesh>(std::move(built));
+}

@@ -31,6 +31,7 @@ struct MeshPiece {
 };
 
 struct Mesh;
+struct ShapeSurface;
 using MeshPtr = std::shared_ptr<const Mesh>;
 
 /// Triangles in memory, shared and never changed. Make one with MeshBuilder.
@@ -50,6 +51,9 @@ struct Mesh {
     std::vector<MeshTriangle> triangles;
     std::vector<MeshPiece> pieces;
     Bounds bounds = Bounds::Empty();
+    /// The same pieces, in the same order, with fewer triangles: drawn where a piece is small on screen or in
+    /// a shadow map. Null where that would save nothing.
+    MeshPtr coarse;
 };
 
 /// Merges shapes into one mesh. It may be as large as a level: each shape is still culled by itself.
@@ -63,5 +67,7 @@ public:
     MeshPtr Build();
 
 private:
-    Mesh mesh;
+    static void Add(Mesh& mesh, const Shape& shape, const ShapeSurface& surface);
+
+    Mesh mesh, coarse;
 };

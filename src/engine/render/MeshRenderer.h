@@ -51,7 +51,8 @@ private:
     mutable std::uint32_t poseVersion = 0;
     mutable MeshPtr measuredMesh;
     mutable Bounds bounds = Bounds::Empty();
-    mutable Cached cached;
+    /// Of the mesh, and of its coarse form.
+    mutable std::array<Cached, 2> cached;
 };
 
 /// Adds a renderer for one shape to the object itself.

@@ -3,6 +3,9 @@
 namespace {
 
 constexpr int kMostFlatSides = 8;
+/// A coarse round shape's most sides; a sphere's are fewer still, for it has rows of them.
+constexpr int kCoarseSides = 8;
+constexpr int kCoarseSphereSides = 6;
 
 /// A point of the outline that is swept round the y axis, as (radius, height) in a cube of side 1.
 struct ProfilePoint {
@@ -12,19 +15,23 @@ struct ProfilePoint {
 
 class SurfaceMaker {
 public:
-    explicit SurfaceMaker(const Shape& shape) : shape(shape), size(glm::max(glm::abs(shape.size), 1e-4f)) {
+    SurfaceMaker(const Shape& shape, bool coarse)
+        : shape(shape), size(glm::max(glm::abs(shape.size), 1e-4f)), coarse(coarse) {
         const float width = std::max(size.x, shape.kind == ShapeKind::Disc ? size.y : size.z);
         sides = shape.sides > 0 ? std::max(shape.sides, 3)
                 : width < 0.25f ? 8
                 : width < 1.5f  ? 12
                 : width < 5     ? 16
                                 : 24;
+        // The choice between flat and smooth sides is made on the fine shape's count.
+        fineSides = sides;
+        if (coarse) sides = std::min(sides, shape.kind == ShapeKind::Sphere ? kCoarseSphereSides : kCoarseSides);
     }
 
     ShapeSurface Make() && {
         switch (shape.kind) {
         case ShapeKind::Box: Box(); break;
-        case ShapeKind::Bevel: BevelledBox(); break;
+        case ShapeKind::Bevel: coarse ? Box() : BevelledBox(); break;
         case ShapeKind::Wedge: Ridge(0.5f, Euler(0, -90, 0)); break;
         case ShapeKind::Roof: Ridge(0, {}); break;
         case ShapeKind::Pyramid: Pyramid(); break;
@@ -168,7 +175,7 @@ private:
     void Column(float topRadius) {
         Face(Circle(-0.5f), kDown);
         if (topRadius > 0) Face(Circle(0.5f), kUp);
-        if (shape.sides <= 0 || sides > kMostFlatSides) {
+        if (shape.sides <= 0 || fineSides > kMostFlatSides) {
             const Vec2 normal{1, 0.5f - topRadius};
             return Sweep({{{0.5f, -0.5f}, normal}, {{topRadius, 0.5f}, normal}});
         }
@@ -201,10 +208,11 @@ private:
 
     const Shape& shape;
     Vec3 size;
-    int sides;
+    bool coarse;
+    int sides, fineSides;
     ShapeSurface surface;
 };
 
 } // namespace
 
-ShapeSurface SurfaceOf(const Shape& shape) { return SurfaceMaker(shape).Make(); }
+ShapeSurface SurfaceOf(const Shape& shape, bool coarse) { return SurfaceMaker(shape, coarse).Make(); }

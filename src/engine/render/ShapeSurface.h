@@ -9,4 +9,6 @@ struct ShapeSurface {
     std::vector<std::array<std::uint32_t, 3>> triangles;
 };
 
-ShapeSurface SurfaceOf(const Shape& shape);
+/// `coarse` gives fewer triangles for a shape that is small on screen: bevels become sharp edges, and
+/// round shapes have fewer sides but stay smoothly lit.
+ShapeSurface SurfaceOf(const Shape& shape, bool coarse = false);

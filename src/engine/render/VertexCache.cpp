@@ -36,36 +36,37 @@ void VertexCache::Begin() {
     ++epoch;
 }
 
-std::uint32_t VertexCache::Place(const MeshRenderer& renderer) {
+std::uint32_t VertexCache::Place(const MeshRenderer& renderer, bool coarse) {
     const Material& material = *renderer.material;
     const bool patterned = material.pattern != Pattern::None && !material.texture;
     const MeshRenderer::Look look{
         renderer.placement, material.color,        material.glow,         patterned ? material.patternSize : 0,
         material.unlit,     material.textureScale, material.textureOffset};
-    MeshRenderer::Cached& cached = renderer.cached;
+    const Mesh& mesh = coarse ? *renderer.mesh->coarse : *renderer.mesh;
+    MeshRenderer::Cached& cached = renderer.cached[coarse];
     if (cached.epoch == epoch && cached.look == look) return cached.firstVertex;
 
-    const auto count = std::uint32_t(renderer.mesh->vertices.size());
+    const auto count = std::uint32_t(mesh.vertices.size());
     if (cached.epoch != epoch || cached.room < count) {
         cached = {epoch, std::uint32_t(vertices.size()), count};
         vertices.resize(vertices.size() + count);
     }
     cached.look = look;
-    Bake(renderer, look, &vertices[cached.firstVertex]);
+    Bake(renderer, mesh, look, &vertices[cached.firstVertex]);
     changed.emplace_back(cached.firstVertex, cached.firstVertex + count);
     return cached.firstVertex;
 }
 
-void VertexCache::Bake(const MeshRenderer& renderer, const MeshRenderer::Look& look, Vertex* out) {
+void VertexCache::Bake(const MeshRenderer& renderer, const Mesh& mesh, const MeshRenderer::Look& look, Vertex* out) {
     const Mat4 matrix = renderer.Object().WorldMatrix();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    for (const MeshPiece& piece : renderer.mesh->pieces) {
+    for (const MeshPiece& piece : mesh.pieces) {
         const float glow = Clamp01(std::max(piece.glow, look.glow));
         const Color plain = piece.color * look.color;
         const PackedColor color =
             Pack((plain * (1 + kGlowGain * glow)).Lighter(kGlowGain / 2 * glow).WithAlpha(plain.a));
         const auto selfLit = std::int8_t(127 * (look.unlit ? 1 : glow * kMostGlow));
-        for (const MeshVertex& vertex : renderer.mesh->VerticesOf(piece)) {
+        for (const MeshVertex& vertex : mesh.VerticesOf(piece)) {
             const Vec3 position{matrix * Vec4{vertex.position, 1}};
             const Vec3 normal = glm::normalize(normalMatrix * vertex.normal);
             const Vec2 uv = look.patternSize > 0 ? AlongSurface(position, normal) / look.patternSize

@@ -13,8 +13,8 @@ public:
 
     /// Before a view's first Place.
     void Begin();
-    /// The index of the renderer's first vertex.
-    std::uint32_t Place(const MeshRenderer& renderer);
+    /// The index of the renderer's first vertex, of its mesh or of that mesh's coarse form.
+    std::uint32_t Place(const MeshRenderer& renderer, bool coarse = false);
     /// Hands the changes to the driver, after a view's last Place.
     void Upload();
     const VertexBuffer& Buffer() const { return buffer; }
@@ -28,7 +28,7 @@ private:
         Vec2 uv;
     };
 
-    static void Bake(const MeshRenderer& renderer, const MeshRenderer::Look& look, Vertex* out);
+    static void Bake(const MeshRenderer& renderer, const Mesh& mesh, const MeshRenderer::Look& look, Vertex* out);
 
     VertexBuffer buffer;
     std::vector<Vertex> vertices;

@@ -112,6 +112,36 @@ TEST_F(RendererTest, ManyObjectsShareFewDrawCallsAndSurviveAFullCache) {
     }
 }
 
+// Seen from afar, a ball is a few pixels across: it keeps its colour, but takes fewer triangles and leaves
+// the costly shadow map, as its shadow would be a smudge.
+TEST_F(RendererTest, APieceSmallOnScreenIsDrawnCoarselyAndCastsNoShadow) {
+    Block({0, 2, 2}, kRed).mesh = Mesh::Of({.kind = ShapeKind::Sphere, .size = Vec3{1.5f}});
+    const auto triangles = [&] { return (Shot(), Renderer::Stats().triangles); };
+    const int near = triangles();
+    EXPECT_TRUE(NearColor(SeenAt({0, 2, 2}), kRed));
+    EXPECT_TRUE(NearColor(SeenAt({2, 0, 2}), kShade));
+
+    camera.orthographicSize = 40;
+    EXPECT_LT(triangles(), near / 2);
+    const Color ball = SeenAt({0, 2, 2});
+    EXPECT_GT(ball.r, 4 * ball.g) << "it is still drawn";
+    EXPECT_TRUE(NearColor(SeenAt({2, 0, 2}), kWhite));
+}
+
+// The sun shines towards +x: a block high up to the left of the view throws its shadow into it, and one to the
+// right throws it further out, so the shadow map can leave that one out.
+TEST_F(RendererTest, ABlockOutOfSightCastsAShadowOnlyWhereItCanBeSeen) {
+    Block({-9, 8, 0}, kRed);
+    EXPECT_TRUE(NearColor(SeenAt({-1, 0, 0}), kShade));
+    const int triangles = Renderer::Stats().triangles;
+
+    MeshRenderer& aside = Block({9, 8, 0}, kRed);
+    EXPECT_TRUE(NearColor(SeenAt({-1, 0, 0}), kShade));
+    EXPECT_EQ(Renderer::Stats().triangles, triangles);
+    aside.Object().SetPosition({2, 3, 0});
+    EXPECT_TRUE(NearColor(SeenAt({5, 0, 0}), kShade)) << "it casts again once its shadow can be seen";
+}
+
 TEST_F(RendererTest, ACamerasTargetIsUprightAndClearAroundWhatItSees) {
     Block({100, 1, 5}, kWhite).material = Material{.color = kRed, .unlit = true}.Shared();
     Camera& preview = Spawn<Camera>();
