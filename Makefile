@@ -2,6 +2,7 @@
 # make test     the same, then run the tests; needs no display or sound device
 # make build    only build, into build/release/
 # make bench    measure every scene against its budget
+# make monkey   let the monkey play every mode, half an hour on each of 20 seeds (PRESET=sanitize, ARGS="1 2 3")
 # make format   lay the code out
 
 PRESET ?= release
@@ -10,7 +11,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: build play test bench format check-format configure packages clean
+.PHONY: build play test bench monkey format check-format configure packages clean
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,6 +26,10 @@ test: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 	$(BUILD)/bench $(ARGS)
+
+monkey: configure
+	cmake --build $(BUILD) -j $(JOBS) --target playtest
+	tools/monkey-marathon --build $(BUILD) --jobs $(JOBS) $(ARGS)
 
 format: packages
 	@clang-format -i $(SOURCES)
