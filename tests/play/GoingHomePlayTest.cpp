@@ -124,6 +124,20 @@ TEST_P(GoingHome, WorksAtEveryMomentWhateverTheAdsDo) {
     }
 }
 
+// Between the card and the loaded scene lie an ad, the loading screen and, in some modes, a vote or a roulette.
+TEST_P(GoingHome, WorksOnTheWayInWhateverTheAdsDo) {
+    const std::string card = fmt::format("HomeItem.OnSelect:{}", EnumName(Mode()));
+    for (const char* ads : kAdOutcomes) {
+        for (const float seconds : {0.5f, 2.5f}) {
+            const std::string where = fmt::format("{} s after the card, ads {}", seconds, ads);
+            Do(fmt::format("ads {} \n until {} 30 \n tap {} \n wait {} \n home", ads, card, card, seconds));
+            // Whatever was on its way has had the time to arrive.
+            Do("wait 6");
+            ExpectHome(where);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, GoingHome, testing::ValuesIn(kModes), NameOf);
 
 using Visits = ModePlay;

@@ -61,6 +61,7 @@ bool IsSettingsButton(std::string_view id) {
 }
 
 /// A home button if there is one; else settings, then home, closing first whatever covers the settings button.
+/// Where nothing leads on, as while a roulette spins, it waits as long as the steering lets it.
 void GoHome(Steering& steer) {
     for (int step = 0; step < kMostHomeSteps && !AtHome(); ++step) {
         // The settings' home button, or one of an end panel's that goes straight home.
@@ -78,6 +79,8 @@ void GoHome(Steering& steer) {
             steer.Tap(*closer);
         } else if (Game::Type() != GameType::None) {
             steer.Game().Hands().TapKey(Key::Escape);
+        } else {
+            --step;
         }
         steer.Wait(0.5f);
     }
