@@ -44,6 +44,10 @@ public:
         EXPECT_FALSE(state["player"]["frozen"].As<bool>()) << where;
         EXPECT_EQ(state["faults"].As<int>(), 0) << where;
         const std::vector<std::string> controls = Controls();
+        // Nothing of a mode's screens lies over the home screen: no HUD, no shop of its own.
+        for (const std::string& id : controls) {
+            EXPECT_TRUE(id.starts_with("HomeItem.") || id.starts_with("HomePanel.")) << id << ", " << where;
+        }
         for (const GameType mode : kModes) {
             EXPECT_THAT(controls, Contains("HomeItem.OnSelect:" + std::string(EnumName(mode)))) << where;
         }
@@ -63,6 +67,11 @@ TEST_F(HomeTrips, TwoFingersAtOnceEnterOneModeAndNoneBehindTheSettings) {
     EXPECT_EQ(State()["scenes"].AsList<std::string>(), (std::vector<std::string>{"Hub", "Skyvault"}));
     Do("home");
     ExpectHome("after two cards at once, and home");
+
+    Do("enter Ironward \n until ButtonController.Shop 5");
+    Running().Hands().TapTogether({at("ButtonController.OnSetting"), at("ButtonController.Shop")});
+    Do("wait 1 \n home");
+    ExpectHome("after the prison's shop and settings at once, and home");
 }
 
 class ModePlay : public HomeTrips, public testing::WithParamInterface<GameType> {

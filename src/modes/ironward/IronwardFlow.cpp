@@ -10,6 +10,7 @@
 #include "game/player/Player.h"
 #include "modes/ironward/PlayerWeapons.h"
 #include "modes/ironward/PrisonManagers.h"
+#include "modes/ironward/Shops.h"
 #include "modes/ironward/scenes/PrisonKit.h"
 #include "modes/ironward/scenes/PrisonTemplates.h"
 #include "modes/ironward/ui/ButtonController.h"
@@ -23,11 +24,15 @@ namespace Prison = Lockbreak_reskin;
 
 /// Every popup closed, without the steps that their own buttons take.
 void CloseEveryPopup(::UIManager& ui) {
+    Lockbreak_reskin::ButtonController& hud = *ui.buttonController;
     ui.checkPointUi->isTrigger = ui.reviveUi->isTrigger = ui.checkPointSkipUi->isTrigger = false;
     ui.loseUi->isTrigger = ui.winUi->isTrigger = false;
+    // A shop can be open too, when its button and the settings' were tapped at once; closed later, it would
+    // bring the prison's buttons back over another screen.
+    hud.shopUi->isTrigger = hud.shopUiNew->isTrigger = false;
     for (BaseUI* panel : std::initializer_list<BaseUI*>{
              ui.checkPointUi.Get(), ui.reviveUi.Get(), ui.checkPointSkipUi.Get(), ui.canNotSkipPanel.Get(),
-             ui.loseUi.Get(), ui.winUi.Get(), ui.buttonController->settingSoundUi.Get()}) {
+             ui.loseUi.Get(), ui.winUi.Get(), hud.settingSoundUi.Get(), hud.shopUi.Get(), hud.shopUiNew.Get()}) {
         panel->Hide();
     }
 }
