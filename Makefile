@@ -3,6 +3,7 @@
 # make build    only build, into build/release/
 # make bench    measure every scene against its budget
 # make screenshots  draw the pictures of the README into docs/screenshots/
+# make monkey   let the monkey play every mode, half an hour on each of 20 seeds (PRESET=sanitize, ARGS="1 2 3")
 # make format   lay the code out
 
 PRESET ?= release
@@ -11,7 +12,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: build play test bench screenshots format check-format configure packages clean
+.PHONY: build play test bench screenshots monkey format check-format configure packages clean
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,6 +31,10 @@ bench: configure
 screenshots: configure
 	cmake --build $(BUILD) -j $(JOBS) --target playtest
 	tools/screenshots $(BUILD)/playtest docs/screenshots
+
+monkey: configure
+	cmake --build $(BUILD) -j $(JOBS) --target playtest
+	tools/monkey-marathon --build $(BUILD) --jobs $(JOBS) $(ARGS)
 
 format: packages
 	@clang-format -i $(SOURCES)

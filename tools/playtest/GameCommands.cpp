@@ -24,8 +24,9 @@ constexpr int kMostHomeSteps = 12;
 constexpr int kSettlingFrames = 10;
 
 /// The names of the handlers that close the popup they are on.
-constexpr std::string_view kClosers[] = {".Close",  ".OnHide", ".Hide",          ".OnClose",
-                                         ".OnBack", ".Back",   ".NoThankButton", ".btRate:false"};
+constexpr std::string_view kClosers[] = {".Close",     ".OnHide",        ".Hide",        ".OnClose",
+                                         ".OnBack",    ".Back",          ".BackButton",  ".BackShop",
+                                         ".HidePanel", ".NoThankButton", ".btRate:false"};
 
 void RunDebugEntry(Playtest& game, const Arguments& arguments, Json&) {
     const DebugOptions& options = DebugOptions::Current();
@@ -60,25 +61,27 @@ bool IsSettingsButton(std::string_view id) {
 }
 
 /// A home button if there is one; else settings, then home, closing first whatever covers the settings button.
+/// Where nothing leads on, as while a roulette spins, it waits as long as the steering lets it.
 void GoHome(Steering& steer) {
     for (int step = 0; step < kMostHomeSteps && !AtHome(); ++step) {
         // The settings' home button, or one of an end panel's that goes straight home. A HUD's home button
         // (the hider's) may open the settings instead, whose own home button is then the next step.
         if (const auto home = FindControl([](std::string_view id) { return id.ends_with(".OnHome"); })) {
-            const bool opensSettings = *home != "SettingPanel.OnHome";
             steer.Tap(*home);
-            steer.WaitFor(
-                [opensSettings] {
-                    return (Game::Type() == GameType::None && !Scenes::IsBusy()) ||
-                           (opensSettings && Ui::FindTappable("SettingPanel.OnHome").has_value());
-                },
-                "the mode did not end", kTripSeconds);
+            // Some HUDs' home buttons open the settings, whose own home button then leaves.
+            const auto otherHome = [&] {
+                return FindControl([&](std::string_view id) { return id.ends_with(".OnHome") && id != *home; });
+            };
+            steer.WaitFor([&] { return (Game::Type() == GameType::None && !Scenes::IsBusy()) || otherHome(); },
+                          "the mode did not end", kTripSeconds);
         } else if (const auto settings = FindControl(IsSettingsButton); settings && Game::Type() != GameType::None) {
             steer.Tap(*settings);
         } else if (const auto closer = FindControl(IsCloser)) {
             steer.Tap(*closer);
         } else if (Game::Type() != GameType::None) {
             steer.Game().Hands().TapKey(Key::Escape);
+        } else {
+            --step;
         }
         steer.Wait(0.5f);
     }
@@ -133,16 +136,35 @@ void Teleport(Playtest& game, const Arguments& arguments, Json& answer) {
     answer.Set("position", moved->Position());
 }
 
+/// Whether the player has died since now: fallen, caught, or in Bike Master thrown off the bike, which then goes.
+std::function<bool()> DeathCame() {
+    const Ref<PedalkitScripts::BicycleController> bike = Scenes::FindFirst<PedalkitScripts::BicycleController>();
+    const bool riding = bool(bike);
+    return [bike, riding] {
+        const Player* player = Game::FindPlayer();
+        return (player && player->IsDie()) || (riding && !bike);
+    };
+}
+
 void Autoplay(Playtest& game, const Arguments& arguments, Json&) {
-    const bool toWin = arguments.OneOf(0, {"lose", "win"}) == 1;
+    enum { Lose, Win, Die };
+    const std::size_t outcome = arguments.OneOf(0, {"lose", "win", "die"});
     const GameType type = Game::FindPlayer() ? Game::Type() : GameType::None;
     if (type == GameType::None) throw CommandError("no mode is being played");
     const std::unique_ptr<Pilot> pilot = Pilots::Make(type);
     if (!pilot) throw CommandError(fmt::format("{} has no pilot", EnumName(type)));
     Steering steer(game, arguments.Seconds(1));
-    toWin ? pilot->Win(steer) : pilot->Lose(steer);
+    bool died = false;
+    if (outcome == Die) steer.StopWhen(DeathCame());
+    try {
+        outcome == Win ? pilot->Win(steer) : pilot->Lose(steer);
+    } catch (const Steering::Stopped&) {
+        died = true;
+    }
+    steer.StopWhen({});
     steer.LetGo();
     game.Frame();
+    if (outcome == Die && !died) throw CommandError(fmt::format("nobody dies in a loss of {}", EnumName(type)));
 }
 
 } // namespace
@@ -153,6 +175,7 @@ std::vector<Command> GameCommands() {
         {"enter GAMETYPE", "From boot or home, tap through to that mode's loaded scene", Enter},
         {"home", "Tap the way back to the home screen, from anywhere", GoHome},
         {"teleport X Y Z", "Move the player, or the bike, there", Teleport},
-        {"autoplay win|lose S", "The mode's pilot plays to a win or a loss; fail after S seconds", Autoplay},
+        {"autoplay win|lose|die S",
+         "The mode's pilot plays to a win, a loss, or the moment of a death in a loss; fail after S seconds", Autoplay},
     };
 }

@@ -22,7 +22,11 @@ void Press(Playtest& game, const Arguments& arguments, Json&) { game.Hands().Pre
 void Release(Playtest& game, const Arguments& arguments, Json&) { game.Hands().Release(arguments.Text(0)); }
 void Drag(Playtest& game, const Arguments& arguments, Json&) { game.Hands().Drag(Pair(arguments)); }
 void TapKey(Playtest& game, const Arguments& arguments, Json&) { game.Hands().TapKey(arguments.Named<Key>(0)); }
-void Monkey(Playtest& game, const Arguments& arguments, Json&) { RunMonkey(game, arguments.Seconds(0)); }
+void Monkey(Playtest& game, const Arguments& arguments, Json& answer) {
+    Json modes = Json::List();
+    for (const GameType mode : RunMonkey(game, arguments.Seconds(0))) modes.Add(EnumName(mode));
+    answer.Set("modes", modes);
+}
 
 void Stick(Playtest& game, const Arguments& arguments, Json&) {
     if (!game.Hands().Stick(Pair(arguments))) throw CommandError("there is no joystick to hold");

@@ -3,6 +3,8 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Ui.h"
+#include "game/manager/Game.h"
+#include "game/manager/GameController.h"
 #include "playtest/Playtest.h"
 #include "services/local/LocalServices.h"
 
@@ -59,19 +61,22 @@ constexpr Prank kPranks[] = {
 
 } // namespace
 
-void RunMonkey(Playtest& game, float seconds) {
+std::set<GameType> RunMonkey(Playtest& game, float seconds) {
     std::vector<void (*)(Playtest&)> hat;
     for (const Prank& prank : kPranks) hat.insert(hat.end(), prank.weight, prank.play);
 
     const bool hadFocus = Device::HasFocus();
     const AdOutcome ads = LocalServices::Get().ads;
     const double end = Time::Now(Clock::Device) + seconds;
+    std::set<GameType> modes;
     while (Time::Now(Clock::Device) < end) {
         game.Dice().Pick(hat)(game);
         game.Wait(game.Dice().Range(0.0f, kLongestRest));
+        if (GameController::Instance && Game::Type() != GameType::None) modes.insert(Game::Type());
     }
     game.Hands().LetGo();
     Device::SetFocus(hadFocus);
     LocalServices::Get().ads = ads;
     game.Frame();
+    return modes;
 }

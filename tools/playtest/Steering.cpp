@@ -65,6 +65,7 @@ void Steering::CheckDeadline(std::string_view doing) const {
 
 void Steering::Frame() {
     game.Frame();
+    if (stopWhen && stopWhen()) throw Stopped{};
     if (++framesSinceClosing >= kFramesBetweenLooks) CloseInterruptions();
 }
 

@@ -32,6 +32,11 @@ public:
     /// Seconds until the deadline.
     float TimeLeft() const;
 
+    /// Thrown out of a frame after which the condition of StopWhen holds.
+    struct Stopped {};
+    /// Ends whatever the steering does, at the first frame after which the condition holds.
+    void StopWhen(std::function<bool()> condition) { stopWhen = std::move(condition); }
+
     // Time.
     /// One frame, after which the popups that interrupt are closed.
     void Frame();
@@ -94,4 +99,5 @@ private:
     Playtest& game;
     double deadline;
     int framesSinceClosing = 0;
+    std::function<bool()> stopWhen;
 };

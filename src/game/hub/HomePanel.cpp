@@ -55,6 +55,10 @@ void HomePanel::OnLeaderBoard() { Game::Ui().LeaderBoardPanel->ShowBG(); }
 
 void HomeItem::OnSelect() {
     UIManager& ui = Game::Ui();
+    // Two fingers can tap in one frame, before a popup that the first one opened lies over the cards or the
+    // first card has taken the home screen away: a mode entered under the settings would be entered behind
+    // the back of their home button, and two cards would load two modes.
+    if (!_homePanel->IsVisible() || ui.SettingPanel->IsVisible() || ui.ShopPanel->IsVisible()) return;
     ui.RatingPanel->StopShowRate();
     Modes::Of(_homeInfo.gameType).OnSelect();
     ui.IdleInterPanel->Close();

@@ -27,6 +27,8 @@ void CloseEveryPopup(::UIManager& ui) {
     Prison::ButtonController& bar = *ui.buttonController;
     ui.checkPointUi->isTrigger = ui.reviveUi->isTrigger = ui.checkPointSkipUi->isTrigger = false;
     ui.loseUi->isTrigger = ui.winUi->isTrigger = false;
+    // A shop can be open too, when its button and the settings' were tapped at once; closed later, it would
+    // bring the prison's buttons back over another screen.
     bar.wifiUi->isTrigger = bar.shopUi->isTrigger = bar.shopUiNew->isTrigger = false;
     for (BaseUI* panel : std::initializer_list<BaseUI*>{
              ui.checkPointUi.Get(), ui.reviveUi.Get(), ui.checkPointSkipUi.Get(), ui.canNotSkipPanel.Get(),

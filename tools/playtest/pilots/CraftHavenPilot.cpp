@@ -3,6 +3,7 @@
 // the camera until the aim rests on what it wants.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
@@ -36,6 +37,8 @@ constexpr float kCourtHalfWidth = 7;
 constexpr float kClearOfHoop = 3;
 constexpr float kCourtLength = 11;
 constexpr float kStepBack = 2.3f;
+/// From the throw until the ball has come down, in or beside the hoop.
+constexpr float kBallSeconds = 2.5f;
 
 CraftHavenController& Visit() { return *CraftHavenController::Instance; }
 
@@ -197,6 +200,8 @@ void ShootBaskets(Steering& steer) {
     Scoreboard& board = *Scenes::FindFirst<Scoreboard>();
     int scored = 0;
     const int paidBefore = Game::Profile().Gold;
+    // The air slows the ball, which the reckoning leaves out: each throw moves the spot by how far it fell short.
+    float shortBy = 0;
     for (int attempt = 0; scored < kBaskets; ++attempt) {
         if (attempt > 20) throw std::runtime_error("twenty throws scored too few baskets");
         if (!PickUpABall(steer)) {
@@ -211,16 +216,30 @@ void ShootBaskets(Steering& steer) {
         const float drag = BallDrag();
         const float reach = ThrowReach(forward, thrower.speed, drag, spawnY, hoop.y);
         const float ahead = thrower.currentSpawn->LocalPosition().z;
-        const Vec3 stand{hoop.x, 0, hoop.z + reach + ahead};
+        const Vec3 stand{hoop.x, 0, hoop.z + reach + ahead - shortBy};
         steer.WalkTo(stand + Vec3{0, 0, 1.2f}, 0.3f);
         steer.WalkTo(stand, 0.15f);
         LookAt(steer, 180, pitch);
         steer.Wait(0.3f);
         // Only the board counts: the visit's ad breaks pay gold too.
         const int before = board.score;
+        const std::size_t thrown = Visit().thrownBalls.size();
         steer.TapWhenReady("IGCraftHavenPanel.Shoot", 2);
-        steer.Wait(2.5f);
-        if (board.score != before) ++scored;
+        std::optional<float> cameDownAt;
+        for (double start = Time::Now(Clock::Device); Time::Now(Clock::Device) - start < kBallSeconds;) {
+            const Vec3 was = Visit().thrownBalls.size() > thrown && Visit().thrownBalls.back()
+                                 ? Visit().thrownBalls.back()->Position()
+                                 : Vec3{};
+            steer.Frame();
+            if (cameDownAt || Visit().thrownBalls.size() <= thrown || !Visit().thrownBalls.back()) continue;
+            if (was.y >= hoop.y && Visit().thrownBalls.back()->Position().y < hoop.y) cameDownAt = was.z;
+        }
+        // Every basket moves the board on, the third back to nought.
+        if (board.score != before) {
+            ++scored;
+        } else if (cameDownAt) {
+            shortBy += *cameDownAt - hoop.z;
+        }
     }
     steer.WaitFor([&] { return Game::Profile().Gold > paidBefore; }, "the third basket's gold", 5);
 }
