@@ -110,7 +110,7 @@ public:
 class ShopUiNew final : public BaseUI {
 public:
     void SetInfo();
-    /// Not in the original shop's code; its button keeps the choice and goes back.
+    /// Its close button keeps the choice and goes back.
     void Close();
     bool isTrigger = false;
 };
