@@ -42,11 +42,7 @@ constexpr RoomTheme kKitchen{Color::Hex(0xF3E2C0), Color::Hex(0xFFF6E6), Color::
 constexpr RoomTheme kYard{Color::Hex(0x9ED36A), Color::Hex(0xC9C2B8), Color::Hex(0x8C8378)};
 constexpr RoomTheme kRoof{Color::Hex(0xC9C2B8), Color::Hex(0xA89F94), Color::Hex(0xFFCB2B)};
 
-constexpr float kDoorHeight = 2.9f;
 constexpr float kCounterHeight = 0.9f;
-constexpr Color kSteel = Color::Hex(0x3D4660);
-
-BoxCollider& SolidBox(SceneObject& object, Vec3 size) { return object.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0}); }
 
 /// A trigger round a solid piece, by which a weapon reaches it.
 SceneObject& Reach(SceneObject& piece, std::string_view tag, Vec3 size) {

@@ -15,16 +15,10 @@
 namespace Lockbreak_reskin {
 
 namespace {
-constexpr float kDoorHeight = 2.9f;
 constexpr float kLeafDepth = 0.2f;
 constexpr float kBarsDepth = 0.3f;
 constexpr float kPlankHeight = 0.35f;
-constexpr Color kSteel = Color::Hex(0x3D4660);
 constexpr Color kSludge = Color::Hex(0x6FBF73);
-
-BoxCollider& Solid(SceneObject& object, Vec3 size, Vec3 centre = {}) {
-    return object.Add<BoxCollider>(size, centre + Vec3{0, size.y / 2, 0});
-}
 
 SceneObject& Lamp(SceneObject& parent, Vec3 at, Color color, bool on) {
     SceneObject& lamp = parent.AddChild("Lamp", at);
@@ -81,7 +75,7 @@ Door& SwingDoor(Prison& prison, float z, Color color, float width) {
                     .size = {width, kDoorHeight, kLeafDepth},
                     .color = color});
     AddShape(leaf, {.position = {0, 2, -0.11f}, .size = {0.9f, 0.5f, 0.02f}, .color = Color::Hex(0x9DDCFF)});
-    Solid(leaf, {width, kDoorHeight, kLeafDepth});
+    SolidBox(leaf, {width, kDoorHeight, kLeafDepth});
     // It feels the player coming well before the leaf, so that it is out of the way in time.
     auto& door = hinge.Add<Door>();
     door.boxCollider = &hinge.Add<BoxCollider>(Vec3{width, 2, 2.6f}, Vec3{-width / 2, 1, -1.4f}).SetTrigger();
@@ -171,7 +165,7 @@ Elevator& Lift(Prison& prison, Vec3 top, Vec3 size, float drop) {
     AddShape(deck,
              {.kind = ShapeKind::Bevel, .position = {0, -0.1f, 0}, .size = {size.x, 0.2f, size.z}, .color = kSteel});
     AddShape(deck, {.position = {0, 0.01f, 0}, .size = {size.x - 0.5f, 0.02f, size.z - 0.5f}, .color = Palette::Gold});
-    Solid(deck, {size.x, 0.2f, size.z}, {0, -0.2f, 0});
+    SolidBox(deck, {size.x, 0.2f, size.z}, {0, -0.2f, 0});
     // The shaft's frame, down to the floor below.
     for (const float x : {-size.x / 2, size.x / 2}) {
         prison.Block(top + Vec3{x, -drop, size.z / 2}, {0.15f, drop + 1.2f, 0.15f}, Palette::Gold, false);
@@ -200,7 +194,7 @@ Elevator& Lift(Prison& prison, Vec3 top, Vec3 size, float drop) {
 Gate& KnobGate(Prison& prison, Vec3 knob, float z, Doorknob::DoorType type) {
     SceneObject& room = prison.Here();
     SceneObject& bars = Bars(room, room.ToLocalPoint({0, 0, z}), 3);
-    Solid(bars, {3, kDoorHeight, kBarsDepth});
+    SolidBox(bars, {3, kDoorHeight, kBarsDepth});
     auto& gate = bars.Add<Gate>();
     SceneObject& pad = prison.Trigger(Tag::Untagged, knob, {3, 2, 1.2f}, ZoneLook::Pad, Palette::Gold);
     auto& handle = pad.Add<Doorknob>();
@@ -214,7 +208,7 @@ Gate& KnobGate(Prison& prison, Vec3 knob, float z, Doorknob::DoorType type) {
 HandleGate& LeverGate(Prison& prison, Vec3 lever, float z) {
     SceneObject& room = prison.Here();
     SceneObject& shut = Bars(room, room.ToLocalPoint({0, 0, z}), 3);
-    Solid(shut, {3, kDoorHeight, kBarsDepth});
+    SolidBox(shut, {3, kDoorHeight, kBarsDepth});
     SceneObject& raised = Bars(room, room.ToLocalPoint({0, kDoorHeight - 0.4f, z}), 3);
     raised.SetLocalScale({1, 0.15f, 1});
     SceneObject& pad = prison.Trigger(Tag::Untagged, lever, {3, 2, 1.2f}, ZoneLook::Pad, Paint::Usable);
@@ -232,7 +226,7 @@ Gate& DockLift(Prison& prison, Vec3 at, Vec3 knob, float rise) {
     SceneObject& deck = room.AddChild("DockLift", room.ToLocalPoint(at));
     AddShape(deck,
              {.kind = ShapeKind::Bevel, .position = {0, 0.1f, 0}, .size = {2.4f, 0.2f, 2.4f}, .color = Palette::Gold});
-    Solid(deck, {2.4f, 0.2f, 2.4f});
+    SolidBox(deck, {2.4f, 0.2f, 2.4f});
     SceneObject& ride = deck.AddChild("Ride");
     ride.SetLayer(Layer::Ignore_Raycast);
     ride.Add<BoxCollider>(Vec3{2.2f, 1.2f, 2.2f}, Vec3{0, 0.8f, 0}).SetTrigger();

@@ -16,6 +16,10 @@
 
 namespace Lockbreak_reskin {
 
+BoxCollider& SolidBox(SceneObject& object, Vec3 size, Vec3 centre) {
+    return object.Add<BoxCollider>(size, centre + Vec3{0, size.y / 2, 0});
+}
+
 namespace {
 constexpr float kWallThickness = 0.6f;
 constexpr float kPadHeight = 0.06f;

@@ -10,7 +10,16 @@
 #include "engine/scene/SceneObject.h"
 #include "game/scenery/Pieces.h"
 
+class BoxCollider;
+
 namespace Lockbreak_reskin {
+
+/// The height of a doorway, and the colour of bars, rails and the fittings' metal.
+inline constexpr float kDoorHeight = 2.9f;
+inline constexpr Color kSteel = Color::Hex(0x3D4660);
+
+/// A solid box on the object, standing on its origin, or on `centre`.
+BoxCollider& SolidBox(SceneObject& object, Vec3 size, Vec3 centre = {});
 
 class Bot;
 class Bot_Cheif;
