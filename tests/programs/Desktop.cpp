@@ -37,7 +37,14 @@ std::string Desktop::Do(const std::string& words) const {
 }
 
 bool Desktop::Find(const std::string& title) {
-    const std::string found = Do("search --onlyvisible --name " + title);
+    std::string found;
+    try {
+        found = Do("search --onlyvisible --name " + title);
+    } catch (const std::runtime_error& error) {
+        // A window that goes while the search looks at it makes the search fail: that too means "not yet".
+        if (std::string_view(error.what()).find("BadWindow") == std::string_view::npos) throw;
+        return false;
+    }
     if (found.empty()) return false;
     window = std::stoul(found);
     Do("windowmove WINDOW 0 0 windowfocus WINDOW");
