@@ -9,9 +9,7 @@ namespace {
 
 constexpr float kFewestPixelsAcross = 1.5f;
 /// Below this many pixels across, a bevel or the true roundness of a shape is lost anyway.
-constexpr float kFewestPixelsForDetail = 32;
-/// The shadow of a piece smaller than this on screen would be a smudge, and it costs as much as a large one.
-constexpr float kFewestPixelsToCastShadow = 24;
+constexpr float kFewestPixelsForDetail = 64;
 /// Below this height of the sun, as the sine of its angle, a shadow reaches too far to be worth following.
 constexpr float kLowestSun = 0.05f;
 /// A piece this many times as wide as it is high may be the ground.
@@ -89,8 +87,8 @@ std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, c
 
 DrawList::DrawList(VertexCache& cache, const View& view, const std::optional<View>& sun,
                    std::span<const SeenPiece> pieces, std::span<const SeenPiece> inSunlight,
-                   const TriangleStream& stream)
-    : cache(cache), view(view), sun(sun) {
+                   const TriangleStream& stream, float fewestPixelsToCastShadow)
+    : cache(cache), view(view), sun(sun), fewestPixelsToCastShadow(fewestPixelsToCastShadow) {
     AddCasters(pieces, inSunlight);
     AddSolid(pieces, stream);
     AddSeeThrough(pieces, stream);
@@ -129,7 +127,7 @@ void DrawList::AddCasters(std::span<const SeenPiece> pieces, std::span<const See
     };
     for (const SeenPiece& seen : inSunlight) {
         const Vec3 size = seen.bounds.Size();
-        if (IsSmallIn(view, seen.bounds, kFewestPixelsToCastShadow) || !shadowIsSeen(seen.bounds)) continue;
+        if (IsSmallIn(view, seen.bounds, fewestPixelsToCastShadow) || !shadowIsSeen(seen.bounds)) continue;
         const bool isGround = seen.bounds.max.y <= lowestTop && std::min(size.x, size.z) > size.y * kSlabRatio;
         if (isGround || seen.seeThrough || !seen.renderer->castsShadow) continue;
         Place(seen);

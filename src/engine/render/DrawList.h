@@ -47,9 +47,10 @@ struct Batch {
 /// Only faces that are turned to the viewer enter a batch.
 class DrawList {
 public:
-    /// `sun` is the shadow map's view, if there is one.
+    /// `sun` is the shadow map's view, if there is one. A piece narrower on screen than `fewestPixelsToCastShadow`
+    /// casts no shadow: it would be a smudge, and it costs as much as a large one.
     DrawList(VertexCache& cache, const View& view, const std::optional<View>& sun, std::span<const SeenPiece> pieces,
-             std::span<const SeenPiece> inSunlight, const TriangleStream& stream);
+             std::span<const SeenPiece> inSunlight, const TriangleStream& stream, float fewestPixelsToCastShadow = 24);
 
     Batch casters;
     /// Roughly from front to back.
@@ -76,5 +77,6 @@ private:
     VertexCache& cache;
     const View& view;
     const std::optional<View>& sun;
+    float fewestPixelsToCastShadow;
     Placed placed;
 };

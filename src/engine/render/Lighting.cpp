@@ -46,6 +46,7 @@ Lighting Lighting::Read(const ContentNode& node) {
     ReadInto(node, "sunAngles", lighting.sunAngles);
     ReadInto(node, "shadowStrength", lighting.shadowStrength, 0.0f, 1.0f);
     ReadInto(node, "shadowDistance", lighting.shadowDistance, 1.0f, 500.0f);
+    ReadInto(node, "fewestPixelsToCastShadow", lighting.fewestPixelsToCastShadow, 0.0f, 1000.0f);
     ReadInto(node, "ambientMode", lighting.ambientMode);
     ReadInto(node, "ambientSky", lighting.ambientSky);
     ReadInto(node, "ambientEquator", lighting.ambientEquator);

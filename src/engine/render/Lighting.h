@@ -41,6 +41,9 @@ struct Lighting {
     float shadowStrength = 1;
     /// How far from the camera they reach.
     float shadowDistance = 36;
+    /// A piece narrower on screen than this many pixels casts none. Where many small things stand close
+    /// together, their shadows are lost among each other's.
+    float fewestPixelsToCastShadow = 24;
 
     AmbientMode ambientMode = AmbientMode::Trilight;
     Color ambientSky = Color::Hex(0xA9B3D4);

@@ -106,7 +106,7 @@ void WorldDrawer::Draw(const WorldShot& shot) {
     }
 
     cache.Begin();
-    const DrawList list(cache, view, pass.sun, pieces, inSunlight, stream);
+    const DrawList list(cache, view, pass.sun, pieces, inSunlight, stream, lighting.fewestPixelsToCastShadow);
     cache.Upload();
 
     ResetState();

@@ -116,6 +116,7 @@ TEST_F(RendererTest, ManyObjectsShareFewDrawCallsAndSurviveAFullCache) {
 // the costly shadow map, as its shadow would be a smudge.
 TEST_F(RendererTest, APieceSmallOnScreenIsDrawnCoarselyAndCastsNoShadow) {
     Block({0, 2, 2}, kRed).mesh = Mesh::Of({.kind = ShapeKind::Sphere, .size = Vec3{1.5f}});
+    camera.orthographicSize = 3;
     const auto triangles = [&] { return (Shot(), Renderer::Stats().triangles); };
     const int near = triangles();
     EXPECT_TRUE(NearColor(SeenAt({0, 2, 2}), kRed));
