@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/camera/FaceCamera.h"
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
 #include "modes/ironward/PlayerWeapons.h"
@@ -266,6 +267,10 @@ void BotHealth::ChangeSlide(float value) {
     if (value <= 0 && canvas) canvas->SetActive(false);
     fill.Kill();
     if (slide) fill = Tweens().Field(*slide, slide->fillAmount, std::max(value, 0.0f), kBarSeconds);
+}
+
+void BotHealth::OnLateUpdate() {
+    if (canvas) FaceMainCamera(*canvas, cam);
 }
 
 } // namespace Lockbreak_reskin

@@ -150,6 +150,8 @@ public:
     Ref<SceneObject> cam;
 
 private:
+    /// Keeps the bar facing the screen.
+    void OnLateUpdate() override;
     Tween fill;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -397,6 +398,8 @@ TEST_F(Ironward, TheCookFallsToThreeFruitsOnceAndARetryOfItsCheckpointBringsItBa
     Kitchen& kitchen = *Scenes::FindFirst<Kitchen>();
     Bot_Cheif& chief = *kitchen.botCheif;
     Do("wait 0.5");
+    // Its bar faces the screen whichever way it walks.
+    EXPECT_LT(Distance(chief.botHealth->canvas->Forward(), Camera::Main()->Object().Forward()), 0.01f);
     Game::Player().playerWeapons->ChangeWeapon(WeaponType::BazookaFruit);
     for (int i = 0; i < 4; ++i) chief.TakeDamage(1);
     EXPECT_TRUE(chief.IsDie());
