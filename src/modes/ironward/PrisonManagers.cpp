@@ -36,10 +36,7 @@ void GameConfig::ChangeSkyNight() const {
 
 PlayerProfile& GameManager::Profile() const { return Game::Profile(); }
 
-void GameManager::Init() {
-    Device::SetTargetFrameRate(kFramesPerSecond);
-    Device::SetVerticalSync(false);
-}
+void GameManager::Init() { Device::SetTargetFrameRate(kFramesPerSecond); }
 
 void UIManager::Init() {
     const ::UIManager& hub = Game::Ui();
