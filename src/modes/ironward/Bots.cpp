@@ -24,7 +24,6 @@ constexpr float kGroundProbeDepth = 5;
 constexpr float kBarSeconds = 0.05f;
 
 Player& ThePlayer() { return Game::Player(); }
-float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2{a.x - b.x, a.z - b.z}); }
 
 struct GuardAction : FSMAction {
     GuardAction(FSMState& state, Bot& bot, BotBehaviour& brain) : FSMAction(state), bot(bot), brain(brain) {}
@@ -69,7 +68,7 @@ struct FollowPlayerAction final : GuardAction {
     }
     void OnUpdate(float) override {
         const Player& player = ThePlayer();
-        if (FlatDistance(bot.Position(), player.Position()) <= bot.distanceAtk) {
+        if (Distance(bot.Position(), player.Position()) <= bot.distanceAtk) {
             if (IsShielded(player)) return;
             return brain.ChangeState(player.isCannotMove ? AiState::Idle : AiState::Attack);
         }
