@@ -47,7 +47,7 @@ void PressRouter::Route() {
         if (event.phase != PointerPhase::Cancel) PointerMove(*press, event.position);
         if (event.phase == PointerPhase::Move) continue;
         const bool lifted = event.phase == PointerPhase::Up && press->target;
-        LetGo(*press, lifted && UiSystem::Get().OnScreen().Receiver(event.position) == press->target.Get());
+        LetGo(*press, lifted && IsLiftedOnTarget(*press, event.position));
         presses.erase(press);
     }
     RouteKeys();
@@ -80,6 +80,17 @@ void PressRouter::PointerMove(Press& press, Vec2 position) {
     Tell(press.handlers, [&](PointerHandler& handler) { handler.OnPointerDrag(press.event); });
 }
 
+// A control can move under a finger that holds still, as a popup's buttons do while it springs in. The
+// finger that has not slid away is still on the spot of the control that it pressed, wherever that is now.
+bool PressRouter::IsLiftedOnTarget(const Press& press, Vec2 pixels) {
+    const UiTree tree = UiSystem::Get().OnScreen();
+    SceneObject* target = press.target.Get();
+    if (tree.Receiver(pixels) == target) return true;
+    const Rect* rect = target->Find<Rect>();
+    const bool isStill = glm::length(pixels - press.start) <= kDragThreshold * Canvas::PixelsPerUnit();
+    return rect && isStill && tree.Receiver(rect->ToPixels(press.spot)) == target;
+}
+
 void PressRouter::RouteKeys() {
     for (Press& press : presses) {
         if (press.key && (!Input::IsKeyHeld(*press.key) || Input::WasKeyPressed(*press.key))) LetGo(press, false);
@@ -110,6 +121,7 @@ void PressRouter::Grab(Press& press, SceneObject* target) {
         return;
     }
     press.target = target;
+    if (const Rect* rect = target->Find<Rect>()) press.spot = rect->FromPixels(press.event.position);
     for (const auto& component : target->Components()) {
         auto* handler = dynamic_cast<PointerHandler*>(component.get());
         if (handler && component->IsLive()) press.handlers.emplace_back(handler);

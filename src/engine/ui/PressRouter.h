@@ -26,12 +26,16 @@ private:
         /// The list that takes the press over once it has moved far enough from `start`.
         Ref<ScrollView> list;
         Vec2 start;
+        /// Where the target was pressed, in its own units.
+        Vec2 spot;
     };
 
     void PointerDown(int id, Vec2 position);
     void PointerMove(Press& press, Vec2 position);
     void RouteKeys();
     void LetGoOfHidden();
+    /// Whether a finger lifted there clicks what it pressed.
+    static bool IsLiftedOnTarget(const Press& press, Vec2 pixels);
     /// Presses `target`, unless something else holds it.
     void Grab(Press& press, SceneObject* target);
     void LetGo(Press& press, bool isClick);

@@ -1,4 +1,7 @@
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIManagerSingleton.h"
 #include "framework/ui/UIPanel.h"
@@ -83,4 +86,38 @@ TEST_F(Panels, AHiddenPanelSwitchesOffOnRealTimeWhileTheGameStandsStill) {
     EXPECT_TRUE(first->Object().IsActive());
     EXPECT_TRUE(first->IsVisible());
     Time::SetScale(1);
+}
+
+TEST_F(Panels, AFingerOnAPopupsButtonWhileItSpringsInClicksItUnlessItSlidesOff) {
+    constexpr int kHeldFrames = 6;
+    int clicks = 0;
+    Rect* button = nullptr;
+    {
+        const BuildScope scope;
+        // Near a corner, where the spring-in moves it the most.
+        SceneObject& close =
+            Rect::Create(second->Object(), "Close").Place(Anchor::Center, {250, 200}, {64, 64}).Object();
+        close.Add<Image>();
+        close.Add<Button>().onClick.Connect(close, [&clicks] { ++clicks; });
+        button = &close.Get<Rect>();
+    }
+    Frames(1);
+    const float springFrames = second->UiElement().inAnimations.TotalDuration() / kFrame;
+    for (int frame = 0; frame < springFrames; ++frame) {
+        for (const Vec2& slide : {Vec2{}, Vec2{-90, -90}}) {
+            second->Hide();
+            Run(0.5f);
+            clicks = 0;
+            second->Show();
+            ASSERT_TRUE(RunUntil([&] { return button->IsShown(); }, 0.2f));
+            Frames(frame);
+            const Vec2 seen = button->PixelBounds().Center();
+            Input::SendPointer(PointerPhase::Down, 0, seen);
+            Frames(kHeldFrames);
+            Input::SendPointer(PointerPhase::Up, 0, seen + slide);
+            Frames(1);
+            EXPECT_EQ(clicks, slide == Vec2{} ? 1 : 0)
+                << "pressed " << frame << " frames after it showed, slid " << slide.x << ", " << slide.y;
+        }
+    }
 }
