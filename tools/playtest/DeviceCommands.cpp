@@ -14,11 +14,13 @@ void SetAds(Playtest&, const Arguments& arguments, Json&) { LocalServices::Get()
 void SetBanners(Playtest& game, const Arguments& arguments, Json&) {
     AdManager& ads = *AdManager::Instance;
     const bool on = arguments.IsOn(0);
-    ads.adsConfig.shouldShowBanner = ads.adsConfig.shouldShowMREC = on;
+    // The ads are hidden while they are still wanted, as a view that is not wanted hides nothing.
     if (!on) {
         ads.Hide(AdsType::Banner);
         ads.Hide(AdsType::MREC);
-    } else if (UIManager::Instance) {
+    }
+    ads.adsConfig.shouldShowBanner = ads.adsConfig.shouldShowMREC = on;
+    if (on && UIManager::Instance) {
         ads.LoadAd(AdsType::Banner);
         ads.LoadAd(AdsType::MREC);
         ads.Show(AdsType::Banner);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -16,7 +17,11 @@ namespace {
 
 constexpr int kMedals = 3;
 constexpr float kScrollSeconds = 0.5f;
+/// As much as the room allows: the lifted row stays inside its sheet's frame and on the screen.
 constexpr float kLiftedScale = 1.5f;
+constexpr Ease kLiftEase = Ease::OutBack;
+/// Units inside the sheet's edge, where its frame is drawn.
+constexpr float kSheetFrame = 6;
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kSettleShare = 0.7f;
 /// From this rank on the player climbs to its own row, which the lifted copy covers.
@@ -31,6 +36,26 @@ const Margins& PaddingOf(const Rect& container) {
 float SpacingOf(const Rect& container) {
     const LayoutGroup* layout = container.Object().Find<LayoutGroup>();
     return layout ? layout->spacing : 0;
+}
+
+/// How far the ease goes at most, where 1 is its end.
+float PeakOf(Ease ease) {
+    constexpr int kSamples = 100;
+    float peak = 1;
+    for (int i = 1; i < kSamples; ++i) peak = std::max(peak, Eased(ease, float(i) / kSamples));
+    return peak;
+}
+
+/// The scale to which the row may grow about its centre, going past it as `ease` does, and still lie
+/// inside its parent's frame and on the screen.
+float RoomToGrow(const Rect& row, Ease ease) {
+    const Rect& sheet = *row.Parent();
+    const Box2 inside = sheet.LocalBox();
+    const Box2 room = Box2{sheet.ToPixels(inside.min + kSheetFrame), sheet.ToPixels(inside.max - kSheetFrame)}.Within(
+        {{}, Screen::Size()});
+    const Box2 own = row.PixelBounds();
+    const Vec2 reach = glm::min(own.Center() - room.min, room.max - own.Center()) / (own.Size() / 2.0f);
+    return 1 + (std::min(reach.x, reach.y) - 1) / PeakOf(ease);
 }
 
 } // namespace
@@ -238,10 +263,11 @@ void LeaderBoardPanel::RankUpAnimation(int newRank) {
     }
 
     SceneObject& lifted = externalPlayerItem->Object().SetLocalScale(1);
+    const float liftedScale = std::clamp(RoomToGrow(*externalPlayerItem->rect, kLiftEase), 1.0f, kLiftedScale);
     const TweenMaker tweens = Tweens();
     Tween& climb = climbing = tweens.Timeline().SetClock(Clock::Real);
     climb.AppendCallback([lifted = Ref<SceneObject>(lifted)] { lifted->SetActive(true); })
-        .Append(tweens.Scale(lifted, kLiftedScale, kLiftSeconds).SetEase(Ease::OutBack));
+        .Append(tweens.Scale(lifted, liftedScale, kLiftSeconds).SetEase(kLiftEase));
     StartSequence(FinishRankChange());
 
     const float to = CalculateScrollPosition(target, items, *scrollRect, *itemsContainer);

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/platform/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -8,6 +9,8 @@
 #include "game/leaderboard/LocalDateTime.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/UIManager.h"
+#include "services/Services.h"
+#include "services/ads/AdsService.h"
 #include "support/PlayTest.h"
 
 using testing::Each;
@@ -278,7 +281,7 @@ TEST_F(LeaderBoard, BesideTheWinPanelThePlayerClimbsToItsNewRank) {
     Do("wait 0.4");
     const Ref<LeaderBoardItem> climber = Panel().externalPlayerItem;
     EXPECT_TRUE(climber->Object().IsActiveSelf());
-    EXPECT_GT(climber->Object().LocalScale().x, 1.2f);
+    EXPECT_GT(climber->Object().LocalScale().x, 1.05f);
     EXPECT_EQ(climber->entry, Manager().playerEntry);
     EXPECT_FALSE(Panel().items[21]->Object().IsActiveSelf());
     EXPECT_FALSE(Panel().isAnimatingRankChange);
@@ -316,6 +319,42 @@ TEST_F(LeaderBoard, AWonRoundsCupsLandOnTheBoardBesideTheWinPanel) {
 
     Do("tap WinPanel.NoThankButton \n wait 1");
     EXPECT_FALSE(Panel().IsVisible());
+}
+
+TEST_F(LeaderBoard, TheClimbingRowPopsInsideItsSheetAndTheScreenWhateverTheScreenAndTheAds) {
+    // The first win of a mode brings the rating prompt, which takes the medium rectangle away.
+    Do("until HomePanel.OnLeaderBoard 20 \n banners on \n enter ToiletWar \n autoplay win 300 \n wait 6");
+    Do("tap WinPanel.NoThankButton \n autoplay win 300 \n wait 6");
+    const Rect& row = *Panel().externalPlayerItem->rect;
+    const Rect& sheet = *row.Parent();
+    const auto inside = [](const Box2& box, const Box2& room) {
+        constexpr float kPixel = 0.5f;
+        return glm::all(glm::greaterThanEqual(box.min, room.min - kPixel)) &&
+               glm::all(glm::lessThanEqual(box.max, room.max + kPixel));
+    };
+    // The rectangle is shown where the game asks for it, so the cases with it come first.
+    for (const std::string banners : {"on", "off"}) {
+        for (const std::string size : {"1024x768", "1280x720", "1680x720"}) {
+            const std::string what = size + ", banners " + banners;
+            Do(fmt::format("banners {} \n resize {} \n wait 0.5", banners, size));
+            ASSERT_EQ(Services::Ads().InlineBounds(AdsType::MREC).has_value(), banners == "on") << what;
+            Manager().AddPlayerCups(20);
+            float most = 1;
+            // The first frames at which it stands out.
+            std::optional<int> outOfSheet, offScreen;
+            for (int frame = 0; frame < 180; ++frame) {
+                Running().Frame();
+                if (!row.Object().IsActive()) continue;
+                most = std::max(most, row.Object().LocalScale().x);
+                const Box2 seen = row.PixelBounds();
+                if (!outOfSheet && !inside(seen, sheet.PixelBounds())) outOfSheet = frame;
+                if (!offScreen && !inside(seen, {{}, Screen::Size()})) offScreen = frame;
+            }
+            EXPECT_GT(most, 1.05f) << what;
+            EXPECT_EQ(outOfSheet, std::nullopt) << what;
+            EXPECT_EQ(offScreen, std::nullopt) << what;
+        }
+    }
 }
 
 } // namespace
