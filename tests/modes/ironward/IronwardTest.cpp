@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -466,6 +467,48 @@ TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) 
     Game::Player().Die(PopupType::Revive);
     Do("wait 0.1");
     EXPECT_FALSE(guard.CanChasePlayer());
+}
+
+TEST_F(Ironward, AChasingGuardCatchesThePlayerOnItsFloorAndNotOnTheFloorAbove) {
+    // The guards' hall lies just past this checkpoint.
+    constexpr int kBeforeTheHall = 4;
+    constexpr float kStorey = 3;
+    Running();
+    Progress().checkPoint = kBeforeTheHall;
+    Enter();
+    Bot* guard = nullptr;
+    for (Bot* each : Scenes::FindAll<Bot>()) {
+        const bool isPlain = !dynamic_cast<Bot_Cheif*>(each) && !dynamic_cast<Bot_MPolice*>(each);
+        if (isPlain && each->Object().IsActive() && each->CanChasePlayer()) guard = each;
+    }
+    ASSERT_TRUE(guard);
+    ASSERT_GT(kStorey, guard->distanceAtk);
+    Player& player = Game::Player();
+    const auto chase = [&] {
+        guard->target = player.Object();
+        guard->Behaviour->ChangeState(AiState::Follow);
+    };
+
+    // On a floor straight over the guard's head: within its reach on the ground plan, out of it in height.
+    const Vec3 under = guard->Position();
+    SceneObject::Create("FloorAbove").SetPosition(under + kUp * (kStorey - 0.1f)).Add<BoxCollider>(Vec3{4, 0.2f, 4});
+    Do(fmt::format("teleport {} {} {}\nwait 0.1", under.x, under.y + kStorey, under.z));
+    chase();
+    Do("wait 1");
+    EXPECT_GT(PlayerPosition().y, under.y + kStorey - 0.2f);
+    EXPECT_LT(Distance(Vec2{PlayerPosition().x, PlayerPosition().z}, Vec2{guard->Position().x, guard->Position().z}),
+              guard->distanceAtk);
+    EXPECT_FALSE(player.isCannotMove);
+    EXPECT_FALSE(player.isDie);
+
+    // The same player on the guard's floor, within its reach.
+    const Vec3 beside = guard->Position() + Vec3{0, 0, guard->distanceAtk / 2};
+    Do(fmt::format("teleport {} {} {}\nwait 0.1", beside.x, beside.y + 0.05f, beside.z));
+    chase();
+    Do("wait 0.2");
+    EXPECT_TRUE(player.isCannotMove);
+    Do("until ReviveUi.Nothanks 4");
+    EXPECT_TRUE(player.isDie);
 }
 
 struct DeathCase {
