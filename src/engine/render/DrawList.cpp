@@ -15,14 +15,14 @@ constexpr float kLowestSun = 0.05f;
 /// A piece this many times as wide as it is high may be the ground.
 constexpr float kSlabRatio = 8;
 
+/// How wide a pixel is in the view, one metre in front of it.
+float PixelAtOneMetre(const View& view) { return view.HalfSizeAt(1).y * 2 / view.pixels.y; }
+
 /// Whether the box would be fewer pixels across than that in the view.
-bool IsSmallIn(const View& view, const Bounds& bounds, float pixels) {
-    const float pixel = view.HalfSizeAt(1).y * 2 / view.pixels.y;
+bool IsSmallIn(const View& view, float pixel, const Bounds& bounds, float pixels) {
     const float depth = view.IsOrthographic() ? 1 : Distance(bounds.Center(), view.position);
     return Length(bounds.Size()) < pixels * pixel * depth;
 }
-
-bool IsFlattened(const Mat4& matrix) { return !(std::abs(glm::determinant(glm::mat3(matrix))) > 1e-15f); }
 
 BatchStyle StyleOf(const SeenPiece& seen) {
     const Material& material = *seen.renderer->material;
@@ -48,7 +48,7 @@ void AddGroup(const TriangleStream::Group& group, Batch& batch) {
 std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, const View& view) {
     const Frustum frustum(view.ViewProjection());
     const bool orthographic = view.IsOrthographic();
-    const float smallest = view.HalfSizeAt(1).y * 2 / view.pixels.y * kFewestPixelsAcross;
+    const float pixel = PixelAtOneMetre(view), smallest = pixel * kFewestPixelsAcross;
     const auto distanceIfSeen = [&](const Bounds& bounds) -> std::optional<float> {
         if (!frustum.Sees(bounds)) return std::nullopt;
         const float across = Length(bounds.Size()), distance = Distance(bounds.Center(), view.position);
@@ -59,7 +59,7 @@ std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, c
     std::vector<std::pair<float, const MeshRenderer*>> renderers;
     for (const MeshRenderer* renderer : meshes) {
         const std::optional<float> distance = distanceIfSeen(renderer->WorldBounds());
-        if (distance && !IsFlattened(renderer->Object().WorldMatrix())) renderers.emplace_back(*distance, renderer);
+        if (distance && !renderer->IsFlattened()) renderers.emplace_back(*distance, renderer);
     }
     std::ranges::stable_sort(renderers, {}, [](const auto& entry) { return entry.first; });
 
@@ -69,15 +69,15 @@ std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, c
         const Material& material = *renderer->material;
         const Mesh& mesh = *renderer->mesh;
         const bool alone = mesh.pieces.size() == 1;
+        const std::span<const Bounds> pieceBounds = renderer->PieceBounds();
         for (std::size_t index = 0; index < mesh.pieces.size(); ++index) {
             const MeshPiece& piece = mesh.pieces[index];
             const float alpha = material.blend == Blend::Opaque ? 1 : piece.color.a * material.color.a;
-            const Bounds bounds =
-                alone ? renderer->WorldBounds() : piece.bounds.Transformed(renderer->Object().WorldMatrix());
+            const Bounds& bounds = pieceBounds[index];
             const std::optional<float> distance = alone ? wholeDistance : distanceIfSeen(bounds);
             if (!distance || alpha <= 0) continue;
             const bool blends = material.blend == Blend::Fade || material.blend == Blend::Additive;
-            const bool coarse = mesh.coarse && IsSmallIn(view, bounds, kFewestPixelsForDetail);
+            const bool coarse = mesh.coarse && IsSmallIn(view, pixel, bounds, kFewestPixelsForDetail);
             seen.push_back({renderer, coarse ? &mesh.coarse->pieces[index] : &piece, bounds, *distance,
                             blends || alpha < 1, coarse});
         }
@@ -121,13 +121,14 @@ void DrawList::AddCasters(std::span<const SeenPiece> pieces, std::span<const See
     }
     const Frustum seenSpace(view.ViewProjection());
     const Vec3 sunlight = sun ? sun->Forward() : Vec3{};
+    const float pixel = PixelAtOneMetre(view);
     const auto shadowIsSeen = [&](const Bounds& bounds) {
         if (sunlight.y > -kLowestSun) return true;
         return seenSpace.Sees(bounds.Swept(sunlight * ((bounds.max.y - lowest) / -sunlight.y)));
     };
     for (const SeenPiece& seen : inSunlight) {
         const Vec3 size = seen.bounds.Size();
-        if (IsSmallIn(view, seen.bounds, fewestPixelsToCastShadow) || !shadowIsSeen(seen.bounds)) continue;
+        if (IsSmallIn(view, pixel, seen.bounds, fewestPixelsToCastShadow) || !shadowIsSeen(seen.bounds)) continue;
         const bool isGround = seen.bounds.max.y <= lowestTop && std::min(size.x, size.z) > size.y * kSlabRatio;
         if (isGround || seen.seeThrough || !seen.renderer->castsShadow) continue;
         Place(seen);

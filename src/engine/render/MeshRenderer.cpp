@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <glm/matrix.hpp>
+
 #include "engine/render/LiveList.h"
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material)
@@ -12,14 +14,35 @@ Material& MeshRenderer::OwnMaterial() {
     return *material;
 }
 
-const Bounds& MeshRenderer::WorldBounds() const {
-    if (poseVersion != Object().PoseVersion() || measuredMesh != mesh) {
-        poseVersion = Object().PoseVersion();
-        measuredMesh = mesh;
-        bounds = mesh ? mesh->bounds.Transformed(Object().WorldMatrix()) : Bounds::Empty();
-        ++placement;
+void MeshRenderer::Measure() const {
+    if (poseVersion == Object().PoseVersion() && measuredMesh == mesh) return;
+    poseVersion = Object().PoseVersion();
+    measuredMesh = mesh;
+    const Mat4& matrix = Object().WorldMatrix();
+    bounds = mesh ? mesh->bounds.Transformed(matrix) : Bounds::Empty();
+    pieceBounds.clear();
+    if (mesh && mesh->pieces.size() > 1) {
+        for (const MeshPiece& piece : mesh->pieces) pieceBounds.push_back(piece.bounds.Transformed(matrix));
+    } else if (mesh) {
+        pieceBounds.assign(mesh->pieces.size(), bounds);
     }
+    flattened = !(std::abs(glm::determinant(glm::mat3(matrix))) > 1e-15f);
+    ++placement;
+}
+
+const Bounds& MeshRenderer::WorldBounds() const {
+    Measure();
     return bounds;
+}
+
+std::span<const Bounds> MeshRenderer::PieceBounds() const {
+    Measure();
+    return pieceBounds;
+}
+
+bool MeshRenderer::IsFlattened() const {
+    Measure();
+    return flattened;
 }
 
 MeshRenderer& AddShape(SceneObject& object, const Shape& shape, MaterialPtr material) {

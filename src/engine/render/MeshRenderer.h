@@ -24,6 +24,10 @@ public:
     /// Colours this renderer alone.
     void SetColor(Color color) { OwnMaterial().color = color; }
     const Bounds& WorldBounds() const;
+    /// The box in the world round each piece of the mesh, in the mesh's order.
+    std::span<const Bounds> PieceBounds() const;
+    /// Whether it is squashed flat along some axis, and so shows nothing.
+    bool IsFlattened() const;
 
 private:
     template <class> friend class LiveList;
@@ -44,6 +48,7 @@ private:
     };
 
     void OnEnable() override;
+    void Measure() const;
 
     bool listed = false;
     /// Counts the changes of pose and mesh.
@@ -51,6 +56,8 @@ private:
     mutable std::uint32_t poseVersion = 0;
     mutable MeshPtr measuredMesh;
     mutable Bounds bounds = Bounds::Empty();
+    mutable std::vector<Bounds> pieceBounds;
+    mutable bool flattened = false;
     /// Of the mesh, and of its coarse form.
     mutable std::array<Cached, 2> cached;
 };

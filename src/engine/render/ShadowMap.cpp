@@ -8,9 +8,25 @@ constexpr float kRadiusShare = 0.58f;
 constexpr float kAheadShare = 0.45f;
 /// How far towards the sun, beyond that, things still cast shadows.
 constexpr float kCasterReach = 40;
+/// A shadow needs no finer texels than this: a hand's width is then still a few of them.
+constexpr float kTexelsPerMetre = 36;
+/// The sides a map may have are multiples of this.
+constexpr int kSizeStep = 256;
 } // namespace
 
-ShadowMap::ShadowMap(int size) : size(size) {
+ShadowMap::ShadowMap(int largest) : largest(largest), size(largest) { Make(); }
+
+void ShadowMap::Fit(const Lighting& lighting, bool asFineAsNeeded) {
+    const float across = 2 * lighting.shadowDistance * kRadiusShare * kTexelsPerMetre;
+    const int needed = int(std::ceil(across / kSizeStep)) * kSizeStep;
+    const int wanted = asFineAsNeeded ? std::clamp(needed, kSizeStep, largest) : largest;
+    if (wanted == size) return;
+    size = wanted;
+    Make();
+}
+
+void ShadowMap::Make() {
+    texture = GpuName(GpuName::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

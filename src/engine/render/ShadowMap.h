@@ -7,7 +7,13 @@
 /// The depths, as the sun sees them, of what is near the camera. It needs the context.
 class ShadowMap {
 public:
-    explicit ShadowMap(int size);
+    /// With at most `largest` texels a side.
+    explicit ShadowMap(int largest);
+
+    /// Makes it as fine as the lighting's shadow distance needs, or all the way up to its largest. Its
+    /// contents are lost when its size changes.
+    void Fit(const Lighting& lighting, bool asFineAsNeeded);
+    int Size() const { return size; }
 
     /// The sun's view of the space just ahead of a camera. It moves in whole texels, so that the edges of
     /// shadows do not crawl.
@@ -17,7 +23,9 @@ public:
     unsigned TextureName() const { return texture; }
 
 private:
-    int size;
-    GpuName texture{GpuName::Kind::Texture};
+    void Make();
+
+    int largest, size = 0;
+    GpuName texture;
     GpuName framebuffer{GpuName::Kind::Framebuffer};
 };

@@ -94,7 +94,11 @@ void WorldDrawer::Draw(const WorldShot& shot) {
     const std::vector<const MeshRenderer*> meshes = ShownMeshes(shot);
     const std::vector<SeenPiece> pieces = FindPieces(meshes, view);
     const TriangleStream stream = StreamOf(shot, view, pieces);
-    if (lighting.shadowStrength > 0 && !pieces.empty()) pass.sun = shadowMap.SunView(view, lighting);
+    if (lighting.shadowStrength > 0 && !pieces.empty()) {
+        // A software renderer pays for every texel, and a near shadow needs few of them.
+        shadowMap.Fit(lighting, /*asFineAsNeeded=*/Window::IsSoftwareDriver());
+        pass.sun = shadowMap.SunView(view, lighting);
+    }
     const std::vector<SeenPiece> inSunlight = pass.sun ? FindPieces(meshes, *pass.sun) : std::vector<SeenPiece>{};
 
     // A texture may be a picture that is yet to be drawn, by this very function.
