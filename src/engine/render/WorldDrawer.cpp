@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
@@ -91,15 +93,20 @@ void WorldDrawer::Draw(const WorldShot& shot) {
               view.ViewProjection(),
               {fogGradient, -glm::dot(fogGradient, view.position + view.Forward() * lighting.fogStart)}};
 
+    // Every renderer's boxes are brought up to date here, so that the sun's view can be searched beside the
+    // camera's: from then on both only read.
     const std::vector<const MeshRenderer*> meshes = ShownMeshes(shot);
-    const std::vector<SeenPiece> pieces = FindPieces(meshes, view);
-    const TriangleStream stream = StreamOf(shot, view, pieces);
-    if (lighting.shadowStrength > 0 && !pieces.empty()) {
+    if (lighting.shadowStrength > 0 && !meshes.empty()) {
         // A software renderer pays for every texel, and a near shadow needs few of them.
         shadowMap.Fit(lighting, /*asFineAsNeeded=*/Window::IsSoftwareDriver());
         pass.sun = shadowMap.SunView(view, lighting);
     }
-    const std::vector<SeenPiece> inSunlight = pass.sun ? FindPieces(meshes, *pass.sun) : std::vector<SeenPiece>{};
+    std::future<std::vector<SeenPiece>> sunlit;
+    if (pass.sun) sunlit = std::async(std::launch::async, [&] { return FindPieces(meshes, *pass.sun); });
+    const std::vector<SeenPiece> pieces = FindPieces(meshes, view);
+    const TriangleStream stream = StreamOf(shot, view, pieces);
+    const std::vector<SeenPiece> inSunlight = sunlit.valid() ? sunlit.get() : std::vector<SeenPiece>{};
+    if (pieces.empty()) pass.sun.reset();
 
     // A texture may be a picture that is yet to be drawn, by this very function.
     for (const SeenPiece& seen : pieces) {
