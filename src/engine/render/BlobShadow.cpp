@@ -74,9 +74,15 @@ Bounds BlobShadow::Reach() const {
 void BlobShadow::Draw(const View& view, std::span<const SeenPiece> pieces, TriangleStream& stream) const {
     const Bounds reach = Reach();
     std::vector<Polygon> ground;
-    for (const SeenPiece& seen : pieces) {
-        if (!seen.bounds.Overlaps(reach) || seen.renderer->Object().FindInParents<BlobShadow>()) continue;
-        GatherGround(seen, reach, ground);
+    // The pieces of a renderer come together, and most renderers are nowhere near.
+    for (auto seen = pieces.begin(); seen != pieces.end();) {
+        const MeshRenderer* renderer = seen->renderer;
+        const auto end =
+            std::find_if(seen, pieces.end(), [&](const SeenPiece& next) { return next.renderer != renderer; });
+        const bool near = renderer->WorldBounds().Overlaps(reach) && !renderer->Object().FindInParents<BlobShadow>();
+        for (; seen != end; ++seen) {
+            if (near && seen->bounds.Overlaps(reach)) GatherGround(*seen, reach, ground);
+        }
     }
     if (ground.empty()) return;
 
