@@ -39,6 +39,9 @@ public:
     /// In place of the sky; it may be kClear.
     std::optional<Color> background;
 
+    /// Whether its last picture was too crowded for the sun's shadows.
+    mutable bool crowded = false;
+
     View GetView() const;
     /// Through a point from (0, 0) at the lower left of the picture to (1, 1).
     Ray ViewportPointToRay(Vec2 point) const;

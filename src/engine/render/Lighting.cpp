@@ -47,6 +47,7 @@ Lighting Lighting::Read(const ContentNode& node) {
     ReadInto(node, "shadowStrength", lighting.shadowStrength, 0.0f, 1.0f);
     ReadInto(node, "shadowDistance", lighting.shadowDistance, 1.0f, 500.0f);
     ReadInto(node, "fewestPixelsToCastShadow", lighting.fewestPixelsToCastShadow, 0.0f, 1000.0f);
+    ReadInto(node, "mostPiecesForShadows", lighting.mostPiecesForShadows, 0, 1'000'000);
     ReadInto(node, "ambientMode", lighting.ambientMode);
     ReadInto(node, "ambientSky", lighting.ambientSky);
     ReadInto(node, "ambientEquator", lighting.ambientEquator);

@@ -44,6 +44,9 @@ struct Lighting {
     /// A piece narrower on screen than this many pixels casts none. Where many small things stand close
     /// together, their shadows are lost among each other's.
     float fewestPixelsToCastShadow = 24;
+    /// On a software renderer, a view that holds more pieces than this leaves the sun's shadows out and keeps
+    /// only the blob shadows: there a crowd of pieces costs more than its shadows show. 0 sets no limit.
+    int mostPiecesForShadows = 0;
 
     AmbientMode ambientMode = AmbientMode::Trilight;
     Color ambientSky = Color::Hex(0xA9B3D4);

@@ -41,7 +41,8 @@ void DrawWorld(const Camera& camera) {
                    LiveList<Drawable>::All(), LiveList<BlobShadow>::All()};
     // The overlay must measure depth as the world did.
     shot.view.farClip = std::min(shot.view.farClip, shot.lighting.fogEnd);
-    Local<WorldDrawer>().Draw(shot);
+    shot.wasCrowded = camera.crowded;
+    camera.crowded = Local<WorldDrawer>().Draw(shot).crowded;
     if (camera.target) return;
     PrepareForOverlay(/*depthTest=*/true);
     Renderer::OnWorldOverlay()(shot.view);

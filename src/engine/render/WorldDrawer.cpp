@@ -16,6 +16,8 @@ constexpr int kShadowUnit = 1;
 constexpr float kShadowOffsetTexels = 1.5f;
 constexpr double kFlowCyclesPerSecond = 0.08;
 constexpr float kSkyDepth = 0.99999f;
+/// A crowded view gets the sun's shadows back with this share of the lighting's most pieces.
+constexpr float kBackFromCrowdShare = 0.8f;
 
 void Set(int uniform, Color color) { glUniform3f(uniform, color.r, color.g, color.b); }
 void Set(int uniform, const Mat4& matrix) { glUniformMatrix4fv(uniform, 1, GL_FALSE, &matrix[0].x); }
@@ -84,7 +86,13 @@ WorldDrawer::WorldDrawer()
     : shadowMap(Window::IsSoftwareDriver() ? 1024 : 2048), streamBuffer(MakeStreamBuffer()),
       skyBuffer(MakeStreamBuffer()) {}
 
-void WorldDrawer::Draw(const WorldShot& shot) {
+bool WorldDrawer::IsCrowded(const WorldShot& shot, std::size_t pieces) {
+    const int most = shot.lighting.mostPiecesForShadows;
+    if (most <= 0 || !Window::IsSoftwareDriver()) return false;
+    return float(pieces) > float(most) * (shot.wasCrowded ? kBackFromCrowdShare : 1);
+}
+
+DrawnWorld WorldDrawer::Draw(const WorldShot& shot) {
     const Lighting& lighting = shot.lighting;
     View view = shot.view;
     view.farClip = std::min(view.farClip, lighting.fogEnd);
@@ -96,7 +104,8 @@ void WorldDrawer::Draw(const WorldShot& shot) {
     // Every renderer's boxes are brought up to date here, so that the sun's view can be searched beside the
     // camera's: from then on both only read.
     const std::vector<const MeshRenderer*> meshes = ShownMeshes(shot);
-    if (lighting.shadowStrength > 0 && !meshes.empty()) {
+    // Whether this view is crowded is known only once it has been searched; until then, the last one's word.
+    if (lighting.shadowStrength > 0 && !meshes.empty() && !shot.wasCrowded) {
         // A software renderer pays for every texel, and a near shadow needs few of them.
         shadowMap.Fit(lighting, /*asFineAsNeeded=*/Window::IsSoftwareDriver());
         pass.sun = shadowMap.SunView(view, lighting);
@@ -129,6 +138,7 @@ void WorldDrawer::Draw(const WorldShot& shot) {
     for (const Batch& batch : list.solid) DrawBatch(batch, pass);
     if (!shot.background) DrawSky(view, lighting);
     for (const Batch& batch : list.seeThrough) DrawBatch(batch, pass);
+    return {.crowded = IsCrowded(shot, pieces.size())};
 }
 
 void WorldDrawer::DrawShadows(const View& sun, const Batch& casters) {

@@ -17,6 +17,15 @@ struct WorldShot {
     std::vector<MeshRenderer*> meshes;
     std::vector<Drawable*> drawables;
     std::vector<BlobShadow*> blobs;
+    /// Whether the last picture from the same viewpoint was too crowded for the sun's shadows. The count of
+    /// pieces must fall some way below the lighting's limit before they come back, so that they do not
+    /// flicker while it wavers round it.
+    bool wasCrowded = false;
+};
+
+/// What came of drawing a shot.
+struct DrawnWorld {
+    bool crowded = false;
 };
 
 /// Makes the driver's calls for the world. It needs the context.
@@ -25,7 +34,7 @@ public:
     WorldDrawer();
 
     /// Clears the framebuffer that is bound, and draws into its viewport.
-    void Draw(const WorldShot& shot);
+    DrawnWorld Draw(const WorldShot& shot);
 
 private:
     /// What all batches of a pass share.
@@ -43,6 +52,8 @@ private:
     void DrawIndexed(const Batch& batch);
     void UseShader(const BatchStyle& style, const Pass& pass);
     static void SetLight(const Shader& shader, const Pass& pass);
+    /// Whether the sun's shadows are left out of a view with this many pieces.
+    static bool IsCrowded(const WorldShot& shot, std::size_t pieces);
 
     VertexCache cache;
     ShadowMap shadowMap;

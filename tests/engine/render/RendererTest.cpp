@@ -143,6 +143,34 @@ TEST_F(RendererTest, ABlockOutOfSightCastsAShadowOnlyWhereItCanBeSeen) {
     EXPECT_TRUE(NearColor(SeenAt({5, 0, 0}), kShade)) << "it casts again once its shadow can be seen";
 }
 
+// A view of many pieces on a software renderer keeps only the blob shadows. Its count must fall well below the
+// limit before the sun's come back, and the verdict of one picture holds for the next.
+TEST_F(RendererTest, ACrowdedViewLeavesTheSunsShadowsOutUntilTheCrowdThinsWellBelowItsLimit) {
+    Block({0, 2, 2}, kRed);
+    Lighting::Current().mostPiecesForShadows = 10;
+    std::vector<SceneObject*> crowd;
+    const auto crowdOf = [&](std::size_t count) {
+        for (; crowd.size() > count; crowd.pop_back()) crowd.back()->Destroy();
+        while (crowd.size() < count) {
+            MeshRenderer& one = Block({-6 + 0.5f * float(crowd.size()), 0.5f, -4}, kBlue);
+            one.Object().SetLocalScale(Vec3{0.3f});
+            crowd.push_back(&one.Object());
+        }
+        SeenAt({});
+    };
+    const auto shadowed = [&] { return NearColor(SeenAt({2, 0, 2}), kShade); };
+    ASSERT_TRUE(shadowed()) << "the ground and the block are no crowd";
+
+    const struct {
+        std::size_t crowd;
+        bool shadowed;
+    } steps[] = {{12, false}, {7, false}, {5, true}, {7, true}, {12, false}};
+    for (const auto& [count, hasShadows] : steps) {
+        crowdOf(count);
+        EXPECT_EQ(shadowed(), hasShadows) << count << " more pieces";
+    }
+}
+
 TEST_F(RendererTest, ACamerasTargetIsUprightAndClearAroundWhatItSees) {
     Block({100, 1, 5}, kWhite).material = Material{.color = kRed, .unlit = true}.Shared();
     Camera& preview = Spawn<Camera>();
