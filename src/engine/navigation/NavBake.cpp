@@ -1,6 +1,11 @@
 #include "engine/navigation/NavBake.h"
 
+#include <atomic>
+#include <exception>
 #include <map>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -13,6 +18,13 @@ constexpr float kOutlineError = 0.98f; // At 1, a strip one cell wide would vani
 constexpr float kLongestEdge = 12;
 constexpr float kHeightSampleSpacing = 1.2f;
 constexpr float kHeightError = 0.15f;
+
+// A thread of its own pays for itself only over a few tiles.
+constexpr std::size_t kLeastTilesPerThread = 2;
+constexpr unsigned kMostThreads = 4;
+
+/// Threads that bake beside the calling one.
+std::size_t HelperThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) - 1; }
 
 void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("a navigation mesh could not be baked");
@@ -146,8 +158,35 @@ NavBake::NavBake(const std::vector<NavSolid>& solids, const NavBakeSettings& set
             }
         }
     }
-    for (const auto& [place, inside] : solidsByTile) {
-        Tile tile{place.first, place.second};
-        if (baker.Bake(tile, inside)) tiles.push_back(std::move(tile));
+    // Each tile is baked on its own, so several are baked at once; they are kept in the same order.
+    const std::vector work(solidsByTile.begin(), solidsByTile.end());
+    std::vector<std::optional<Tile>> baked(work.size());
+    std::vector<std::exception_ptr> failures(work.size());
+    std::atomic<std::size_t> next = 0;
+    const auto bakeTiles = [&] {
+        TileBaker worker(*this);
+        for (std::size_t i = next++; i < work.size(); i = next++) {
+            try {
+                Tile tile{work[i].first.first, work[i].first.second};
+                if (worker.Bake(tile, work[i].second)) baked[i] = std::move(tile);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t helpers = std::min<std::size_t>(HelperThreads(), work.size() / kLeastTilesPerThread);
+        std::vector<std::jthread> threads;
+        threads.reserve(helpers);
+        try {
+            for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(bakeTiles);
+        } catch (const std::system_error&) {
+            // Where no more threads can be had, the ones there are bake it all.
+        }
+        bakeTiles();
+    }
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (failures[i]) std::rethrow_exception(failures[i]);
+        if (baked[i]) tiles.push_back(std::move(*baked[i]));
     }
 }

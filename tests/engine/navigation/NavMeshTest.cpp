@@ -101,6 +101,31 @@ TEST_F(NavMeshTest, ASurfaceAnswersWhileItsSceneWakesAndGoesWithItsObject) {
     EXPECT_TRUE(NavMesh::SamplePosition({}, 2));
 }
 
+// The strip spans six tiles, four of them with a wall whose gap is on the other side from the last one's,
+// so a tile that went missing or to the wrong place would cut the way or let it run straight.
+TEST_F(NavMeshTest, AWayThroughManyTilesWindsThroughTheGapOfEach) {
+    constexpr float kWallsAt[] = {-48, -16, 16, 48};
+    Block({0, 0, 0}, {130, 1, 8});
+    float gapSide = 1;
+    for (const float x : kWallsAt) {
+        Block({x, 2, -gapSide}, {1, 2, 6});
+        gapSide = -gapSide;
+    }
+
+    const NavPath path = NavMesh::CalculatePath({-60, 0, 0}, {60, 0, 0});
+    ASSERT_TRUE(path.IsComplete());
+    EXPECT_TRUE(Near(path.corners.back().position, {60, 0, 0}));
+    gapSide = 1;
+    for (const float x : kWallsAt) {
+        const auto nearWall = std::ranges::find_if(
+            path.corners, [x](const NavCorner& corner) { return std::abs(corner.position.x - x) < 1.5f; });
+        ASSERT_NE(nearWall, path.corners.end()) << "no turn at the wall at " << x;
+        EXPECT_GT(nearWall->position.z * gapSide, 2.2f) << "at the wall at " << x;
+        gapSide = -gapSide;
+    }
+    EXPECT_GT(path.Length(), 121.5f);
+}
+
 TEST_F(NavMeshTest, LinksCountInTheirDirectionAndWhileTheyAreOn) {
     const Vec3 low{-3, 0, -3}, high{14, 25, 14}, top{14, 30, 14};
     for (const Vec3& place : {low, high, top}) Block(place, {4, 1, 4});

@@ -1,3 +1,4 @@
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -302,6 +303,12 @@ TEST_F(CraftHavenThings, ANeverStoredCellOwnsOneAndGoldBuysOnlyWhatItCovers) {
     EXPECT_EQ(Game::Profile().Gold, 5);
     EXPECT_THAT(logged, Contains(HasSubstr("Not enough gold to buy the item.")));
     EXPECT_EQ(Prefs::GetInt(fmt::format("quantity_{}", cell.idItemShop)), 2);
+}
+
+TEST_F(CraftHavenThings, WalkersHaveTheTownsFloorsButNotTheTopOfTheLidOverIt) {
+    EXPECT_TRUE(NavMesh::SamplePosition({-47, 0.5f, 0}, 1)) << "the garden";
+    EXPECT_TRUE(NavMesh::SamplePosition({-12, 0.5f, -11}, 1)) << "a plot";
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 33.5f, 0}, 2));
 }
 
 TEST_F(CraftHavenThings, AGardenWalkerHopsUpAndForwardThenChoosesAgain) {

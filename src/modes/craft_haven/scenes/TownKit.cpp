@@ -1,6 +1,7 @@
 #include "modes/craft_haven/scenes/TownKit.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Vehicle.h"
@@ -199,6 +200,8 @@ void Town::Ceiling(float height, float side) {
     SceneObject& lid = root.AddChild("Ceiling", {0, height, 0});
     lid.SetLayer(Layer::Ignore_Raycast);
     lid.Add<BoxCollider>(Vec3{side, 1, side}, Vec3{0, 0.5f, 0});
+    // Its top would bake as a second town of floor that nobody can reach.
+    lid.Add<NavIgnore>();
 }
 
 void Town::Pool(Vec3 centre) {
