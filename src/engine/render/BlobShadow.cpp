@@ -13,7 +13,23 @@ constexpr float kLift = 0.015f;
 constexpr float kSmallestAtHeight = 8;
 constexpr float kSmallestScale = 0.7f;
 
-using Polygon = std::vector<Vec3>;
+/// A triangle cut by a few planes: each adds at most one corner.
+class Polygon {
+public:
+    static constexpr std::size_t kMostCorners = 16;
+
+    void push_back(Vec3 corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+    std::size_t size() const { return count; }
+    const Vec3& operator[](std::size_t i) const { return corners[i]; }
+    const Vec3* begin() const { return corners.data(); }
+    const Vec3* end() const { return corners.data() + count; }
+
+private:
+    std::array<Vec3, kMostCorners> corners{};
+    std::size_t count = 0;
+};
 
 struct SpotTexture {
     TexturePtr texture = Texture::Painted(
@@ -71,17 +87,13 @@ Bounds BlobShadow::Reach() const {
     return {Position() - Vec3{half, range, half}, Position() + Vec3{half, kHeadroom, half}};
 }
 
-void BlobShadow::Draw(const View& view, std::span<const SeenPiece> pieces, TriangleStream& stream) const {
+void BlobShadow::Draw(const View& view, std::span<const PieceRun> pieces, TriangleStream& stream) const {
     const Bounds reach = Reach();
     std::vector<Polygon> ground;
-    // The pieces of a renderer come together, and most renderers are nowhere near.
-    for (auto seen = pieces.begin(); seen != pieces.end();) {
-        const MeshRenderer* renderer = seen->renderer;
-        const auto end =
-            std::find_if(seen, pieces.end(), [&](const SeenPiece& next) { return next.renderer != renderer; });
-        const bool near = renderer->WorldBounds().Overlaps(reach) && !renderer->Object().FindInParents<BlobShadow>();
-        for (; seen != end; ++seen) {
-            if (near && seen->bounds.Overlaps(reach)) GatherGround(*seen, reach, ground);
+    for (const PieceRun& run : pieces) {
+        if (!run.whole.Overlaps(reach) || run.pieces.front().renderer->Object().FindInParents<BlobShadow>()) continue;
+        for (const SeenPiece& seen : run.pieces) {
+            if (seen.bounds.Overlaps(reach)) GatherGround(seen, reach, ground);
         }
     }
     if (ground.empty()) return;

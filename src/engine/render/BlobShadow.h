@@ -3,7 +3,7 @@
 #include "engine/base/Bounds.h"
 #include "engine/render/Drawable.h"
 
-struct SeenPiece;
+struct PieceRun;
 
 /// A soft dark spot on whatever mesh lies straight below its object. Put it on a character's root:
 /// the meshes below that object take no spots.
@@ -15,7 +15,7 @@ public:
     float range = 30;
 
     /// Lays the spot on the highest of the pieces.
-    void Draw(const View& view, std::span<const SeenPiece> pieces, TriangleStream& stream) const;
+    void Draw(const View& view, std::span<const PieceRun> pieces, TriangleStream& stream) const;
     /// The space that the spot may fall in.
     Bounds Reach() const;
 

@@ -45,44 +45,69 @@ void AddGroup(const TriangleStream::Group& group, Batch& batch) {
 
 } // namespace
 
-std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, const View& view) {
+std::vector<SeenPiece> FindPieces(std::span<const ShownMesh> meshes, const View& view) {
     const Frustum frustum(view.ViewProjection());
     const bool orthographic = view.IsOrthographic();
     const float pixel = PixelAtOneMetre(view), smallest = pixel * kFewestPixelsAcross;
-    const auto distanceIfSeen = [&](const Bounds& bounds) -> std::optional<float> {
-        if (!frustum.Sees(bounds)) return std::nullopt;
-        const float across = Length(bounds.Size()), distance = Distance(bounds.Center(), view.position);
-        if (across < smallest * (orthographic ? 1 : distance)) return std::nullopt;
-        return distance + across / 2;
+    /// Across the box, and how far its middle lies from the viewer, where it lies in the view and is not too
+    /// small to see. `inside` spares the look at the view's sides.
+    struct Sight {
+        float across, distance;
+    };
+    const auto sightOf = [&](const Bounds& bounds, bool inside) -> std::optional<Sight> {
+        if (!inside && !frustum.Sees(bounds)) return std::nullopt;
+        const Sight sight{Length(bounds.Size()), Distance(bounds.Center(), view.position)};
+        if (sight.across < smallest * (orthographic ? 1 : sight.distance)) return std::nullopt;
+        return sight;
     };
 
-    std::vector<std::pair<float, const MeshRenderer*>> renderers;
-    for (const MeshRenderer* renderer : meshes) {
-        const std::optional<float> distance = distanceIfSeen(renderer->WorldBounds());
-        if (distance && !renderer->IsFlattened()) renderers.emplace_back(*distance, renderer);
+    struct SeenRenderer {
+        float distance;
+        const ShownMesh* shown;
+        bool inside;
+    };
+    std::vector<SeenRenderer> renderers;
+    renderers.reserve(meshes.size());
+    for (const ShownMesh& shown : meshes) {
+        const Bounds& bounds = shown.bounds;
+        if (const std::optional<Sight> sight = sightOf(bounds, false)) {
+            renderers.push_back({sight->distance + sight->across / 2, &shown, frustum.Holds(bounds)});
+        }
     }
-    std::ranges::stable_sort(renderers, {}, [](const auto& entry) { return entry.first; });
+    std::ranges::stable_sort(renderers, {}, &SeenRenderer::distance);
 
     std::vector<SeenPiece> seen;
-    seen.reserve(renderers.size());
-    for (const auto& [wholeDistance, renderer] : renderers) {
+    seen.reserve(renderers.size() * 4);
+    for (const auto& [wholeDistance, shown, inside] : renderers) {
+        const MeshRenderer* renderer = shown->renderer;
         const Material& material = *renderer->material;
         const Mesh& mesh = *renderer->mesh;
-        const bool alone = mesh.pieces.size() == 1;
-        const std::span<const Bounds> pieceBounds = renderer->PieceBounds();
+        const std::vector<Bounds>& pieceBounds = shown->measured->pieces;
         for (std::size_t index = 0; index < mesh.pieces.size(); ++index) {
             const MeshPiece& piece = mesh.pieces[index];
             const float alpha = material.blend == Blend::Opaque ? 1 : piece.color.a * material.color.a;
+            if (alpha <= 0) continue;
             const Bounds& bounds = pieceBounds[index];
-            const std::optional<float> distance = alone ? wholeDistance : distanceIfSeen(bounds);
-            if (!distance || alpha <= 0) continue;
+            const std::optional<Sight> sight = sightOf(bounds, inside);
+            if (!sight) continue;
+            const float distance = mesh.pieces.size() == 1 ? wholeDistance : sight->distance + sight->across / 2;
             const bool blends = material.blend == Blend::Fade || material.blend == Blend::Additive;
-            const bool coarse = mesh.coarse && IsSmallIn(view, pixel, bounds, kFewestPixelsForDetail);
-            seen.push_back({renderer, coarse ? &mesh.coarse->pieces[index] : &piece, bounds, *distance,
-                            blends || alpha < 1, coarse});
+            const float depth = orthographic ? 1 : sight->distance;
+            const bool coarse = mesh.coarse && sight->across < kFewestPixelsForDetail * pixel * depth;
+            seen.push_back({renderer, coarse ? &mesh.coarse->pieces[index] : &piece, bounds, &shown->measured->bounds,
+                            distance, blends || alpha < 1, coarse});
         }
     }
     return seen;
+}
+
+std::vector<PieceRun> RunsOf(std::span<const SeenPiece> pieces) {
+    std::vector<PieceRun> runs;
+    for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
+        for (end = first + 1; end < pieces.size() && pieces[end].renderer == pieces[first].renderer;) ++end;
+        runs.push_back({*pieces[first].whole, pieces.subspan(first, end - first)});
+    }
+    return runs;
 }
 
 DrawList::DrawList(VertexCache& cache, const View& view, const std::optional<View>& sun,
@@ -102,13 +127,42 @@ void DrawList::Place(const SeenPiece& seen) {
               sun ? toLocal * sun->Eye() : Vec4{}};
 }
 
-// Faces turned from the sun are dark anyway, and go without the costly look into the shadow map.
+// Faces turned from the sun are dark anyway, and go without the costly look into the shadow map. Every face
+// is written, and the ends move on past those that are kept: there is no telling which way a face turns.
 void DrawList::AddFaces(const SeenPiece& seen, Vec4 viewer, Batch& sunny, Batch& shady) const {
-    for (const MeshTriangle& triangle : seen.MeshOf().TrianglesOf(*seen.piece)) {
-        if (glm::dot(triangle.plane, viewer) <= 0) continue;
-        Batch& batch = glm::dot(triangle.plane, placed.sun) > 0 ? sunny : shady;
-        for (const std::uint32_t corner : triangle.corners) batch.indices.push_back(placed.firstVertex + corner);
+    const std::span<const MeshTriangle> triangles = seen.MeshOf().TrianglesOf(*seen.piece);
+    const std::uint32_t first = placed.firstVertex;
+    const auto open = [&](std::vector<std::uint32_t>& indices) {
+        const std::size_t kept = indices.size();
+        indices.resize(kept + 3 * triangles.size());
+        return std::pair(indices.data() + kept, &indices);
+    };
+    const auto close = [](std::pair<std::uint32_t*, std::vector<std::uint32_t>*> end) {
+        end.second->resize(std::size_t(end.first - end.second->data()));
+    };
+    const auto write = [&](std::uint32_t* out, const MeshTriangle& triangle) {
+        out[0] = first + triangle.corners[0];
+        out[1] = first + triangle.corners[1];
+        out[2] = first + triangle.corners[2];
+    };
+    if (&sunny == &shady) {
+        auto end = open(sunny.indices);
+        for (const MeshTriangle& triangle : triangles) {
+            write(end.first, triangle);
+            end.first += 3 * int(glm::dot(triangle.plane, viewer) > 0);
+        }
+        return close(end);
     }
+    auto lit = open(sunny.indices), dark = open(shady.indices);
+    for (const MeshTriangle& triangle : triangles) {
+        const int facing = int(glm::dot(triangle.plane, viewer) > 0),
+                  inSun = int(glm::dot(triangle.plane, placed.sun) > 0);
+        write(inSun ? lit.first : dark.first, triangle);
+        lit.first += 3 * (facing & inSun);
+        dark.first += 3 * (facing & (1 - inSun));
+    }
+    close(lit);
+    close(dark);
 }
 
 // The ground would fill the whole map, and has nothing below it to darken. A piece whose shadow cannot reach

@@ -14,6 +14,8 @@ struct SeenPiece {
     /// Of the mesh, or of its coarse form.
     const MeshPiece* piece;
     Bounds bounds;
+    /// Round the whole renderer.
+    const Bounds* whole;
     /// To its far side, so that floors come after what stands on them.
     float distance;
     bool seeThrough;
@@ -22,9 +24,25 @@ struct SeenPiece {
     const Mesh& MeshOf() const { return coarse ? *renderer->mesh->coarse : *renderer->mesh; }
 };
 
+/// A renderer that may be drawn, as it was measured in this frame.
+struct ShownMesh {
+    const MeshRenderer* renderer;
+    const MeshRenderer::Measures* measured;
+    /// Its box, at hand.
+    Bounds bounds;
+};
+
 /// The pieces in a view that are large enough to show, nearer renderers first. A piece that is small in
-/// the view, on screen or in a shadow map, is taken from the coarse form of its mesh.
-std::vector<SeenPiece> FindPieces(std::span<const MeshRenderer* const> meshes, const View& view);
+/// the view, on screen or in a shadow map, is taken from the coarse form of its mesh. It only reads, and so
+/// may search several views at once.
+std::vector<SeenPiece> FindPieces(std::span<const ShownMesh> meshes, const View& view);
+
+/// The pieces of one renderer, which come together in a view's list.
+struct PieceRun {
+    Bounds whole;
+    std::span<const SeenPiece> pieces;
+};
+std::vector<PieceRun> RunsOf(std::span<const SeenPiece> pieces);
 
 /// What triangles must share to be drawn in one call.
 struct BatchStyle {

@@ -26,6 +26,16 @@ public:
         return true;
     }
 
+    /// Whether the whole box lies inside.
+    bool Holds(const Bounds& box) const {
+        const Vec3 center = box.Center(), half = box.Size() * 0.5f;
+        for (const Vec4& plane : planes) {
+            const Vec3 normal{plane};
+            if (glm::dot(normal, center) + plane.w - glm::dot(glm::abs(normal), half) < 0) return false;
+        }
+        return true;
+    }
+
 private:
     std::array<Vec4, 6> planes;
 };

@@ -14,35 +14,21 @@ Material& MeshRenderer::OwnMaterial() {
     return *material;
 }
 
-void MeshRenderer::Measure() const {
-    if (poseVersion == Object().PoseVersion() && measuredMesh == mesh) return;
+const MeshRenderer::Measures& MeshRenderer::Measured() const {
+    if (poseVersion == Object().PoseVersion() && measuredMesh == mesh) return measures;
     poseVersion = Object().PoseVersion();
     measuredMesh = mesh;
     const Mat4& matrix = Object().WorldMatrix();
-    bounds = mesh ? mesh->bounds.Transformed(matrix) : Bounds::Empty();
-    pieceBounds.clear();
+    measures.bounds = mesh ? mesh->bounds.Transformed(matrix) : Bounds::Empty();
+    measures.pieces.clear();
     if (mesh && mesh->pieces.size() > 1) {
-        for (const MeshPiece& piece : mesh->pieces) pieceBounds.push_back(piece.bounds.Transformed(matrix));
+        for (const MeshPiece& piece : mesh->pieces) measures.pieces.push_back(piece.bounds.Transformed(matrix));
     } else if (mesh) {
-        pieceBounds.assign(mesh->pieces.size(), bounds);
+        measures.pieces.assign(mesh->pieces.size(), measures.bounds);
     }
-    flattened = !(std::abs(glm::determinant(glm::mat3(matrix))) > 1e-15f);
+    measures.flattened = !(std::abs(glm::determinant(glm::mat3(matrix))) > 1e-15f);
     ++placement;
-}
-
-const Bounds& MeshRenderer::WorldBounds() const {
-    Measure();
-    return bounds;
-}
-
-std::span<const Bounds> MeshRenderer::PieceBounds() const {
-    Measure();
-    return pieceBounds;
-}
-
-bool MeshRenderer::IsFlattened() const {
-    Measure();
-    return flattened;
+    return measures;
 }
 
 MeshRenderer& AddShape(SceneObject& object, const Shape& shape, MaterialPtr material) {

@@ -23,11 +23,16 @@ public:
     Color GetColor() const { return material->color; }
     /// Colours this renderer alone.
     void SetColor(Color color) { OwnMaterial().color = color; }
-    const Bounds& WorldBounds() const;
-    /// The box in the world round each piece of the mesh, in the mesh's order.
-    std::span<const Bounds> PieceBounds() const;
-    /// Whether it is squashed flat along some axis, and so shows nothing.
-    bool IsFlattened() const;
+    /// Where it lies in the world, worked out again only when it moves or its mesh changes.
+    struct Measures {
+        Bounds bounds = Bounds::Empty();
+        /// Round each piece of the mesh, in the mesh's order.
+        std::vector<Bounds> pieces;
+        /// Squashed flat along some axis, it shows nothing.
+        bool flattened = false;
+    };
+    const Measures& Measured() const;
+    const Bounds& WorldBounds() const { return Measured().bounds; }
 
 private:
     template <class> friend class LiveList;
@@ -48,16 +53,13 @@ private:
     };
 
     void OnEnable() override;
-    void Measure() const;
 
     bool listed = false;
     /// Counts the changes of pose and mesh.
     mutable std::uint32_t placement = 0;
     mutable std::uint32_t poseVersion = 0;
     mutable MeshPtr measuredMesh;
-    mutable Bounds bounds = Bounds::Empty();
-    mutable std::vector<Bounds> pieceBounds;
-    mutable bool flattened = false;
+    mutable Measures measures;
     /// Of the mesh, and of its coarse form.
     mutable std::array<Cached, 2> cached;
 };

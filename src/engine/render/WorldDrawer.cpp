@@ -46,12 +46,13 @@ void ResetState() {
     SetBlending(Blend::Opaque);
 }
 
-std::vector<const MeshRenderer*> ShownMeshes(const WorldShot& shot) {
-    std::vector<const MeshRenderer*> meshes;
+std::vector<ShownMesh> ShownMeshes(const WorldShot& shot) {
+    std::vector<ShownMesh> meshes;
     meshes.reserve(shot.meshes.size());
     for (const MeshRenderer* renderer : shot.meshes) {
         if (!renderer->material || !renderer->Object().IsIn(shot.view.cullingMask)) continue;
-        if (!renderer->WorldBounds().IsEmpty()) meshes.push_back(renderer);
+        const MeshRenderer::Measures& measured = renderer->Measured();
+        if (!measured.bounds.IsEmpty() && !measured.flattened) meshes.push_back({renderer, &measured, measured.bounds});
     }
     return meshes;
 }
@@ -62,8 +63,9 @@ TriangleStream StreamOf(const WorldShot& shot, const View& view, std::span<const
         if (drawable->Object().IsIn(view.cullingMask)) drawable->Draw(view, stream);
     }
     const Frustum frustum(view.ViewProjection());
+    const std::vector<PieceRun> runs = shot.blobs.empty() ? std::vector<PieceRun>{} : RunsOf(pieces);
     for (const BlobShadow* blob : shot.blobs) {
-        if (blob->Object().IsIn(view.cullingMask) && frustum.Sees(blob->Reach())) blob->Draw(view, pieces, stream);
+        if (blob->Object().IsIn(view.cullingMask) && frustum.Sees(blob->Reach())) blob->Draw(view, runs, stream);
     }
     return stream;
 }
@@ -103,7 +105,7 @@ DrawnWorld WorldDrawer::Draw(const WorldShot& shot) {
 
     // Every renderer's boxes are brought up to date here, so that the sun's view can be searched beside the
     // camera's: from then on both only read.
-    const std::vector<const MeshRenderer*> meshes = ShownMeshes(shot);
+    const std::vector<ShownMesh> meshes = ShownMeshes(shot);
     // Whether this view is crowded is known only once it has been searched; until then, the last one's word.
     if (lighting.shadowStrength > 0 && !meshes.empty() && !shot.wasCrowded) {
         // A software renderer pays for every texel, and a near shadow needs few of them.
