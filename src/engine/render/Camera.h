@@ -39,8 +39,14 @@ public:
     /// In place of the sky; it may be kClear.
     std::optional<Color> background;
 
-    /// Whether its last picture was too crowded for the sun's shadows.
-    mutable bool crowded = false;
+    /// How its pictures have gone lately: whether the last was too crowded for the sun's shadows, and how far
+    /// these have faded in, from 0 to 1, at that real time.
+    struct Crowding {
+        bool crowded = false;
+        float sunShadows = 1;
+        double at = 0;
+    };
+    mutable Crowding crowding;
 
     View GetView() const;
     /// Through a point from (0, 0) at the lower left of the picture to (1, 1).

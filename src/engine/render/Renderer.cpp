@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Framebuffer.h"
@@ -12,6 +13,9 @@ namespace {
 
 /// Off screen, edges are smoothed by drawing at twice the size, if that stays within this many pixels.
 constexpr int kLongestSide = 4096;
+constexpr double kShadowFadeSeconds = 0.4;
+/// A camera that was not drawn for longer than this fades as if it had been.
+constexpr double kLongestFadeStep = 0.1;
 
 struct FrameState {
     RenderStats stats;
@@ -35,14 +39,25 @@ void PrepareForOverlay(bool depthTest) {
     glActiveTexture(GL_TEXTURE0);
 }
 
+// A crowd that comes or goes fades the sun's shadows out or in, rather than switching them.
+void FadeSunShadows(const Camera& camera, WorldShot& shot) {
+    Camera::Crowding& crowding = camera.crowding;
+    const double now = Time::Now(Clock::Real);
+    const auto step = float(std::clamp(now - crowding.at, 0.0, kLongestFadeStep) / kShadowFadeSeconds);
+    crowding.at = now;
+    crowding.sunShadows = Clamp01(crowding.sunShadows + (crowding.crowded ? -step : step));
+    shot.lighting.shadowStrength *= crowding.sunShadows;
+    shot.wasCrowded = crowding.crowded;
+}
+
 void DrawWorld(const Camera& camera) {
     WorldShot shot{camera.GetView(),          camera.lighting.value_or(Lighting::Current()),
                    camera.background,         LiveList<MeshRenderer>::All(),
                    LiveList<Drawable>::All(), LiveList<BlobShadow>::All()};
     // The overlay must measure depth as the world did.
     shot.view.farClip = std::min(shot.view.farClip, shot.lighting.fogEnd);
-    shot.wasCrowded = camera.crowded;
-    camera.crowded = Local<WorldDrawer>().Draw(shot).crowded;
+    FadeSunShadows(camera, shot);
+    camera.crowding.crowded = Local<WorldDrawer>().Draw(shot).crowded;
     if (camera.target) return;
     PrepareForOverlay(/*depthTest=*/true);
     Renderer::OnWorldOverlay()(shot.view);

@@ -106,8 +106,7 @@ DrawnWorld WorldDrawer::Draw(const WorldShot& shot) {
     // Every renderer's boxes are brought up to date here, so that the sun's view can be searched beside the
     // camera's: from then on both only read.
     const std::vector<ShownMesh> meshes = ShownMeshes(shot);
-    // Whether this view is crowded is known only once it has been searched; until then, the last one's word.
-    if (lighting.shadowStrength > 0 && !meshes.empty() && !shot.wasCrowded) {
+    if (lighting.shadowStrength > 0 && !meshes.empty()) {
         // A software renderer pays for every texel, and a near shadow needs few of them.
         shadowMap.Fit(lighting, /*asFineAsNeeded=*/Window::IsSoftwareDriver());
         pass.sun = shadowMap.SunView(view, lighting);

@@ -18,8 +18,8 @@ struct WorldShot {
     std::vector<Drawable*> drawables;
     std::vector<BlobShadow*> blobs;
     /// Whether the last picture from the same viewpoint was too crowded for the sun's shadows. The count of
-    /// pieces must fall some way below the lighting's limit before they come back, so that they do not
-    /// flicker while it wavers round it.
+    /// pieces must fall some way below the lighting's limit before it is no longer, so that they do not come
+    /// and go while it wavers round it. The caller fades them by the lighting's shadow strength.
     bool wasCrowded = false;
 };
 

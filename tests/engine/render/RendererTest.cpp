@@ -143,9 +143,9 @@ TEST_F(RendererTest, ABlockOutOfSightCastsAShadowOnlyWhereItCanBeSeen) {
     EXPECT_TRUE(NearColor(SeenAt({5, 0, 0}), kShade)) << "it casts again once its shadow can be seen";
 }
 
-// A view of many pieces on a software renderer keeps only the blob shadows. Its count must fall well below the
-// limit before the sun's come back, and the verdict of one picture holds for the next.
-TEST_F(RendererTest, ACrowdedViewLeavesTheSunsShadowsOutUntilTheCrowdThinsWellBelowItsLimit) {
+// A view of many pieces on a software renderer keeps only the blob shadows: the sun's fade out, and fade in
+// again once the count has fallen well below the limit.
+TEST_F(RendererTest, ACrowdedViewFadesTheSunsShadowsOutUntilTheCrowdThinsWellBelowItsLimit) {
     Block({0, 2, 2}, kRed);
     Lighting::Current().mostPiecesForShadows = 10;
     std::vector<SceneObject*> crowd;
@@ -156,18 +156,22 @@ TEST_F(RendererTest, ACrowdedViewLeavesTheSunsShadowsOutUntilTheCrowdThinsWellBe
             one.Object().SetLocalScale(Vec3{0.3f});
             crowd.push_back(&one.Object());
         }
-        SeenAt({});
     };
-    const auto shadowed = [&] { return NearColor(SeenAt({2, 0, 2}), kShade); };
-    ASSERT_TRUE(shadowed()) << "the ground and the block are no crowd";
+    const auto shade = [&] { return SeenAt({2, 0, 2}); };
+    ASSERT_TRUE(NearColor(shade(), kShade)) << "the ground and the block are no crowd";
 
+    crowdOf(12);
+    const Color fading = (shade(), Frames(4), shade());
+    EXPECT_GT(fading.r, kShade.r + 0.05f) << "the shadow fades";
+    EXPECT_LT(fading.r, kWhite.r - 0.05f) << "and does not vanish at once";
     const struct {
         std::size_t crowd;
         bool shadowed;
     } steps[] = {{12, false}, {7, false}, {5, true}, {7, true}, {12, false}};
-    for (const auto& [count, hasShadows] : steps) {
+    for (const auto& [count, shadowed] : steps) {
         crowdOf(count);
-        EXPECT_EQ(shadowed(), hasShadows) << count << " more pieces";
+        for (int frame = 0; frame < 30; ++frame) shade();
+        EXPECT_TRUE(NearColor(shade(), shadowed ? kShade : kWhite)) << count << " more pieces";
     }
 }
 
