@@ -1,4 +1,5 @@
-// The painter's shapes, pictures and characters; see Painter::Vertex.
+// The painter's shapes, pictures and characters; see Painter::Vertex. Each kind passes on only what its
+// pixels need, since the software rasterizer sets up every value for every triangle.
 uniform mat4 projection;
 
 layout(location = 0) in vec3 inPosition;
@@ -8,9 +9,21 @@ layout(location = 3) in vec3 inFinish;
 layout(location = 4) in vec4 inFill;
 layout(location = 5) in vec4 inOutline;
 
+#ifdef GLYPH
+// A character has one colour.
+flat out vec4 fill;
+out vec2 place;
+flat out vec2 field;
+#else
 out vec4 fill;
-#ifndef PLAIN
+#endif
+#ifdef SHAPE
+out vec2 place;
+#endif
+#ifdef PICTURE
 out vec4 place;
+#endif
+#if defined(SHAPE) || defined(PICTURE)
 flat out vec4 shape;
 flat out vec3 finish;
 flat out vec4 outline;
@@ -19,8 +32,17 @@ flat out vec4 outline;
 void main() {
     gl_Position = projection * vec4(inPosition, 1.0);
     fill = inFill;
-#ifndef PLAIN
+#ifdef GLYPH
+    place = inPlace.zw;
+    field = vec2(inShape.z, inFinish.z);
+#endif
+#ifdef SHAPE
+    place = inPlace.xy;
+#endif
+#ifdef PICTURE
     place = inPlace;
+#endif
+#if defined(SHAPE) || defined(PICTURE)
     shape = inShape;
     finish = inFinish;
     outline = inOutline;
