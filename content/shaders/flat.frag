@@ -1,26 +1,10 @@
 // Colours are multiplied by their alpha, and distances are in pixels.
+in vec4 fill;
 out vec4 color;
 
-#if defined(PLAIN)
-in vec4 fill;
-
+#ifdef PLAIN
 void main() { color = fill; }
-
-#elif defined(GLYPH)
-uniform sampler2D picture;
-
-flat in vec4 fill;
-in vec2 place;
-// How far the edge is grown, and the pixels that the whole distance field spans.
-flat in vec2 field;
-
-void main() {
-    float outside = -field.x + (0.5 - texture(picture, place).r) * field.y;
-    color = fill * clamp(0.5 - outside, 0.0, 1.0);
-}
-
 #else
-in vec4 fill;
 flat in vec4 shape;
 flat in vec3 finish;
 flat in vec4 outline;
@@ -53,18 +37,28 @@ void main() {
     face.rgb = mix(face.rgb, vec3(dot(face.rgb, kBrightness)), finish.z);
     color = Edged(face, Outside(place.xy));
 }
+#else
+#ifdef CHARACTERS
+uniform sampler2D picture;
 
+in vec4 place;
 #else
 in vec2 place;
+#endif
 
 const vec3 kLipShade = vec3(0.8, 0.8, 0.9);
 
 void main() {
+    float outside = Outside(place.xy);
+#ifdef CHARACTERS
+    // A character's edge comes from its distance field; a shape here reads it but weighs it by nothing.
+    outside += (0.5 - texture(picture, place.zw).r) * finish.z;
+#endif
     vec4 face = fill;
-    float onLip = finish.x > 0.0 ? 1.0 - Cover(Outside(place - vec2(0.0, finish.x)) + shape.w) : 0.0;
+    float onLip = finish.x > 0.0 ? 1.0 - Cover(Outside(place.xy - vec2(0.0, finish.x)) + shape.w) : 0.0;
     // Multiplying by its own colour deepens a hue where plain darkening would muddy it.
     face.rgb *= mix(vec3(1.0), kLipShade * (0.6 + 0.4 * face.rgb), onLip);
-    color = Edged(face, Outside(place));
+    color = Edged(face, outside);
 }
 #endif
 #endif

@@ -9,19 +9,11 @@ layout(location = 3) in vec3 inFinish;
 layout(location = 4) in vec4 inFill;
 layout(location = 5) in vec4 inOutline;
 
-#ifdef GLYPH
-// A character has one colour.
-flat out vec4 fill;
-out vec2 place;
-flat out vec2 field;
-#else
 out vec4 fill;
-#endif
-#ifdef SHAPE
-out vec2 place;
-#endif
-#ifdef PICTURE
+#if defined(PICTURE) || defined(CHARACTERS)
 out vec4 place;
+#elif defined(SHAPE)
+out vec2 place;
 #endif
 #if defined(SHAPE) || defined(PICTURE)
 flat out vec4 shape;
@@ -32,15 +24,10 @@ flat out vec4 outline;
 void main() {
     gl_Position = projection * vec4(inPosition, 1.0);
     fill = inFill;
-#ifdef GLYPH
-    place = inPlace.zw;
-    field = vec2(inShape.z, inFinish.z);
-#endif
-#ifdef SHAPE
-    place = inPlace.xy;
-#endif
-#ifdef PICTURE
+#if defined(PICTURE) || defined(CHARACTERS)
     place = inPlace;
+#elif defined(SHAPE)
+    place = inPlace.xy;
 #endif
 #if defined(SHAPE) || defined(PICTURE)
     shape = inShape;

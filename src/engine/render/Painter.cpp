@@ -102,7 +102,7 @@ void Painter::Glyph(char32_t code, Vec2 origin, float size, Color color, float g
         vertices.push_back({Vec3{pen.transform * Vec4{origin + corner * size, 0, 1}}, Vec4{0, 0, uv},
                             Vec4{0, 0, growth * pixels, 0}, Vec3{0, 1, 2 * reach * pixels}, fill, fill});
     }
-    Fan(4, Shading::Glyph, nullptr);
+    Fan(4, Shading::Edged, nullptr);
 }
 
 void Painter::Fan(int count, Shading shading, Texture* texture) {
@@ -132,6 +132,12 @@ std::vector<Painter::Batch> Painter::TakeBatches(const Mat4& projection) {
             }
             const auto covers = [&](std::size_t member) { return Overlap(seen[member], box); };
             if (Overlap(group->bounds, box) && std::ranges::any_of(group->members, covers)) break;
+        }
+        const auto takesShapes = [&](const Batch& last) {
+            return last.shading == Shading::Edged && last.texture == part.texture && last.clip == part.clip;
+        };
+        if (!into && part.shading == Shading::Shape && !groups.empty() && takesShapes(groups.back().batch)) {
+            into = &groups.back();
         }
         if (!into) into = &groups.emplace_back(Group{{part.shading, part.texture, part.clip}, box, {}});
         into->bounds = Joined(into->bounds, box);

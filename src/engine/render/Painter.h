@@ -46,8 +46,9 @@ public:
         std::optional<Box2> clip;
     };
 
-    /// The cheapest shader that can draw a batch: bare colour, rounded shapes, characters, or pictures.
-    enum class Shading { Plain, Shape, Glyph, Picture };
+    /// The cheapest shader that can draw a batch: bare colour, rounded shapes, shapes and characters, or
+    /// pictures. Only characters need the dearer Edged, which a shape takes where it saves a draw call.
+    enum class Shading { Plain, Shape, Edged, Picture };
     struct Vertex {
         Vec3 position;
         /// Pixels from the shape's centre, then texture coordinates.

@@ -46,7 +46,8 @@ struct PainterGpu {
 
     /// In the order of Painter::Shading.
     std::array<Shader, 4> shaders{Shader("flat", "#define PLAIN"), Shader("flat", "#define SHAPE"),
-                                  Shader("flat", "#define GLYPH"), Shader("flat", "#define PICTURE")};
+                                  Shader("flat", "#define SHAPE\n#define CHARACTERS"),
+                                  Shader("flat", "#define PICTURE")};
     GpuName layout{GpuName::Kind::VertexArray};
     GpuName vertices{GpuName::Kind::Buffer};
     GpuName indices{GpuName::Kind::Buffer};

@@ -92,8 +92,8 @@ TEST_F(PaintingTest, WhatDoesNotOverlapSharesDrawCallsAndWhatOverlapsKeepsItsOrd
     EXPECT_TRUE(NearColor(shot.At(200, 400), kRed));
     EXPECT_TRUE(NearColor(shot.At(200, 350), kBlack));
     EXPECT_TRUE(NearColor(shot.At(850, 70), kWhite));
-    // The sheet, the buttons, the letters, and the square that lies on a letter.
-    EXPECT_LE(Renderer::Stats().drawCalls, 4);
+    // The sheet, the buttons, and the letters with the square that lies on one.
+    EXPECT_EQ(Renderer::Stats().drawCalls, 3);
 }
 
 TEST_F(PaintingTest, APictureMadeInMidFrameLeavesWhatFollowsIntact) {
