@@ -2,7 +2,6 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <utility>
 
 #include "engine/base/Local.h"
 #include "engine/render/Painter.h"
