@@ -46,8 +46,9 @@ public:
         std::optional<Box2> clip;
     };
 
-    /// The cheapest shader that can draw a batch: bare colour, shapes with characters, or pictures.
-    enum class Shading { Plain, Edged, Picture };
+    /// The cheapest shader that can draw a batch: bare colour, rounded shapes, shapes and characters, or
+    /// pictures. Only characters need the dearer Edged, which a shape takes where it saves a draw call.
+    enum class Shading { Plain, Shape, Edged, Picture };
     struct Vertex {
         Vec3 position;
         /// Pixels from the shape's centre, then texture coordinates.
@@ -79,15 +80,30 @@ public:
     void Flush(const Mat4& projection);
 
 private:
+    /// Puts what was gathered since the last call into as few batches as keep every overlap in the order it
+    /// was drawn in, and the indices of each batch after those of the one before. A fan may move ahead of
+    /// those that share no pixel with it under `projection`.
+    std::vector<Batch> TakeBatches(const Mat4& projection);
     /// A convex polygon, or a fan around its first corner, of a shape.
     void Piece(const Box2& box, const ShapeStyle& style, std::span<const Vec2> corners, Shading shading);
     void Piece(const Box2& box, const ShapeStyle& style, const Box2& part, Shading shading);
-    /// Joins the last `count` vertices into a fan.
+    /// Makes the last `count` vertices a fan.
     void Fan(int count, Shading shading, Texture* texture);
     std::array<std::uint8_t, 4> Pack(Color color) const;
 
+    /// A fan of vertices, kept apart until the batches are made.
+    struct Part {
+        Shading shading;
+        Texture* texture;
+        std::optional<Box2> clip;
+        std::uint32_t first;
+        int count;
+    };
+
     GlyphAtlas atlas;
     std::vector<Vertex> vertices;
+    /// Room for the vertices in the order of the batches.
+    std::vector<Vertex> spare;
     std::vector<std::uint32_t> indices;
-    std::vector<Batch> batches;
+    std::vector<Part> parts;
 };

@@ -2,7 +2,6 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <utility>
 
 #include "engine/base/Local.h"
 #include "engine/render/Painter.h"
@@ -45,7 +44,9 @@ struct PainterGpu {
     }
 
     /// In the order of Painter::Shading.
-    std::array<Shader, 3> shaders{Shader("flat", "#define PLAIN"), Shader("flat"), Shader("flat", "#define PICTURE")};
+    std::array<Shader, 4> shaders{Shader("flat", "#define PLAIN"), Shader("flat", "#define SHAPE"),
+                                  Shader("flat", "#define SHAPE\n#define CHARACTERS"),
+                                  Shader("flat", "#define PICTURE")};
     GpuName layout{GpuName::Kind::VertexArray};
     GpuName vertices{GpuName::Kind::Buffer};
     GpuName indices{GpuName::Kind::Buffer};
@@ -67,7 +68,7 @@ void Clip(const std::optional<Box2>& clip) {
 
 void Painter::Flush(const Mat4& projection) {
     // Taken out first, so that a picture that cannot be made leaves nothing behind for the next frame.
-    const std::vector<Batch> due = std::exchange(batches, {});
+    const std::vector<Batch> due = TakeBatches(projection);
     if (due.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     const PainterGpu& gpu = Local<PainterGpu>();

@@ -74,6 +74,28 @@ TEST_F(PaintingTest, LettersAndIconsStandInTheMiddleWithTheirOutline) {
     }
 }
 
+TEST_F(PaintingTest, WhatDoesNotOverlapSharesDrawCallsAndWhatOverlapsKeepsItsOrder) {
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& button = Box({100 + 150.0f * float(i), 100}, {120, 80});
+        button.Add<Image>().radius = 20;
+        Text& label = Rect::Create(button, "Label").Fill(Margins::All(0)).Object().Add<Text>();
+        label.text = "A";
+        label.color = kBlue;
+    }
+    Text& letter = Box({200, 400}, {300, 300}).Add<Text>();
+    letter.text = "H";
+    letter.fontSize = 200;
+    letter.color = kBlue;
+    Box({200, 400}, {60, 60}).Add<Image>().color = kRed;
+
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(NearColor(shot.At(200, 400), kRed));
+    EXPECT_TRUE(NearColor(shot.At(200, 350), kBlack));
+    EXPECT_TRUE(NearColor(shot.At(850, 70), kWhite));
+    // The sheet, the buttons, and the letters with the square that lies on one.
+    EXPECT_EQ(Renderer::Stats().drawCalls, 3);
+}
+
 TEST_F(PaintingTest, APictureMadeInMidFrameLeavesWhatFollowsIntact) {
     const ObjectTemplate block("Block", [](SceneObject& object) { AddShape(object, {.color = kRed}); });
     Box({200, 200}, {200, 200}).Add<Image>().texture = PictureOf(block);
