@@ -16,6 +16,8 @@ constexpr int kShadowUnit = 1;
 constexpr float kShadowOffsetTexels = 1.5f;
 constexpr double kFlowCyclesPerSecond = 0.08;
 constexpr float kSkyDepth = 0.99999f;
+/// How many triangles a software renderer is given before it is told to start drawing them.
+constexpr std::size_t kTrianglesPerHandOver = 12'000;
 /// A crowded view gets the sun's shadows back with this share of the lighting's most pieces.
 constexpr float kBackFromCrowdShare = 0.8f;
 
@@ -126,6 +128,7 @@ DrawnWorld WorldDrawer::Draw(const WorldShot& shot) {
         if (group.texture) group.texture->Handle();
     }
 
+    unflushed = 0;
     cache.Begin();
     const DrawList list(cache, view, pass.sun, pieces, inSunlight, stream, lighting.fewestPixelsToCastShadow);
     cache.Upload();
@@ -203,7 +206,20 @@ void WorldDrawer::DrawIndexed(const Batch& batch) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(batch.indices).size_bytes()), batch.indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    // A software renderer rasterizes on threads of its own once it is told to start. A crowded view is handed
+    // over in parts, so that it draws one while the next is prepared.
+    const std::size_t most = Window::IsSoftwareDriver() ? 3 * kTrianglesPerHandOver : batch.indices.size();
+    for (std::size_t first = 0; first < batch.indices.size();) {
+        const std::size_t count = std::min(batch.indices.size() - first, most - unflushed);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        first += count;
+        unflushed += count;
+        if (unflushed >= most) {
+            glFlush();
+            unflushed = 0;
+        }
+    }
     Renderer::CountDraw(int(batch.indices.size() / 3));
 }
 

@@ -62,4 +62,6 @@ private:
     GpuName indexBuffer{GpuName::Kind::Buffer};
     VertexBuffer streamBuffer;
     VertexBuffer skyBuffer;
+    /// Indices given to the driver since it was last told to start drawing.
+    std::size_t unflushed = 0;
 };

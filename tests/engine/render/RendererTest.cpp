@@ -112,6 +112,19 @@ TEST_F(RendererTest, ManyObjectsShareFewDrawCallsAndSurviveAFullCache) {
     }
 }
 
+// Over a hundred thousand triangles: a software renderer is given them in parts, and every part shows.
+TEST_F(RendererTest, AViewOfManyTrianglesShowsEveryOneThoughItIsHandedOverInParts) {
+    const MeshPtr heavy = Mesh::Of({.kind = ShapeKind::Sphere, .size = Vec3{3}, .sides = 160});
+    const auto placeOf = [](int i) { return Vec3{-3.2f + 3.2f * float(i % 3), 1.5f, -3.2f + 3.2f * float(i / 3)}; };
+    for (int i = 0; i < 9; ++i) Block(placeOf(i), i % 2 ? kBlue : kRed).mesh = heavy;
+    Shot();
+    EXPECT_GT(Renderer::Stats().triangles, 100'000);
+    for (int i = 0; i < 9; ++i) {
+        const Color seen = SeenAt(placeOf(i) + Vec3{0.7f, 1.5f, 0.4f});
+        EXPECT_TRUE(i % 2 ? seen.b > 3 * seen.r : seen.r > 3 * seen.b) << "ball " << i;
+    }
+}
+
 // Seen from afar, a ball is a few pixels across: it keeps its colour, but takes fewer triangles and leaves
 // the costly shadow map, as its shadow would be a smudge.
 TEST_F(RendererTest, APieceSmallOnScreenIsDrawnCoarselyAndCastsNoShadow) {
