@@ -48,10 +48,14 @@ struct LeaderBoard : PlayTest {
 };
 
 TEST(LeaderBoardRules, CupsGiveTheRankOfTheTableAndRivalsGainByRank) {
-    const std::pair<int, int> ranks[] = {{5000, 1},  {2000, 1}, {1999, 4}, {1000, 20}, {999, 25},  {435, 65},
-                                         {120, 360}, {25, 800}, {24, 900}, {15, 900},  {14, 1000}, {12, 1000},
-                                         {10, 1000}, {9, 991},  {1, 999},  {0, 1000},  {-5, 1005}};
+    const std::pair<int, int> ranks[] = {{5000, 1},  {2000, 1}, {1999, 4}, {1000, 20}, {999, 25}, {435, 65},
+                                         {120, 360}, {25, 800}, {24, 900}, {15, 900},  {14, 986}, {12, 988},
+                                         {10, 990},  {9, 991},  {1, 999},  {0, 1000},  {-5, 1005}};
     for (const auto& [cups, rank] : ranks) EXPECT_EQ(Board::CalculatePlayerRankFromCups(cups), rank) << cups;
+    // A cup more never costs a place.
+    for (int cups = -10; cups < 2500; ++cups) {
+        EXPECT_LE(Board::CalculatePlayerRankFromCups(cups + 1), Board::CalculatePlayerRankFromCups(cups)) << cups;
+    }
 
     const std::tuple<int, double, int> gains[] = {{1, 0.5, 50},  {1, 8, 800},   {2, 1, 88},    {10, 1, 75},
                                                   {11, 1, 63},   {20, 1, 50},   {340, 0.5, 4}, {359, 0.5, 3},
