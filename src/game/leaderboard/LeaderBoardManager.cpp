@@ -199,16 +199,14 @@ void LeaderBoardManager::LoadLeaderboard() {
     for (int i = 0; i < count; ++i) {
         const std::string name = RowKey(i, "Name"), cups = RowKey(i, "Cups"), rank = RowKey(i, "Rank");
         const std::string country = RowKey(i, "Country"), isPlayer = RowKey(i, "IsPlayer");
-        if (!Prefs::HasKey(name) && !Prefs::HasKey(cups) && !Prefs::HasKey(rank)) {
-            Log::Warning("Row {} of the stored leaderboard is missing; it is left out.", i);
-            continue;
-        }
         if (Prefs::HoldsOtherThan(name, PrefKind::Text)) {
             Log::Warning("The stored \"{}\" is no name; it counts as {}.", name, kDefaultBotName);
         }
+        // Missing keys read as their defaults, those of a whole row too. Ranks of 0 and below are what the rows
+        // drawn above a player near the top are given.
         auto row =
             std::make_shared<LeaderboardEntry>(Prefs::GetString(name, kDefaultBotName), StoredInt{cups, 0, 0}.Read(),
-                                               StoredInt{rank, kUnranked - i, 1}.Read(), false);
+                                               StoredInt{rank, kUnranked - i}.Read(), false);
         (void)Prefs::GetInt(country, kDefaultCountry);
         if (Prefs::GetInt(isPlayer) == 1) {
             if (player)

@@ -250,6 +250,38 @@ TEST_F(LeaderBoard, DamagedStoredRowsAreRebuiltAndCostThePlayerNothing) {
     EXPECT_EQ(Game::Profile().CupPoint, 120);
 }
 
+TEST_F(LeaderBoard, RowsAboveFirstAndRowsWithoutTheirKeysLoadAsStoredAndGainByThatRank) {
+    Boot();
+    // Rank 4: the rows drawn above the player run from -17 to 3.
+    Manager().AddPlayerCups(1750);
+    ASSERT_EQ(Prefs::GetInt(Key(0, "Rank")), -17);
+    for (const char* field : {"Name", "Cups", "Rank", "Country", "IsPlayer"}) Prefs::DeleteKey(Key(25, field));
+    Do("wait 0.1");
+    Restart(60);
+    Boot();
+    Manager().LoadLeaderboard();
+    const std::vector<LeaderboardRow>& rows = Manager().leaderboardEntries;
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[0]->rank, -17);
+    EXPECT_EQ(rows[20]->rank, 3);
+    EXPECT_EQ(std::tuple(rows[25]->playerName, rows[25]->cupPoints, rows[25]->rank, rows[25]->isPlayer),
+              std::tuple("Unknown", 0, 975, false));
+    EXPECT_TRUE(rows[21]->isPlayer);
+
+    // A day away counts eight hours, in which the rivals that the board put above first gain as the first does.
+    int gain = 0;
+    for (int i = 0; i < 31; ++i) {
+        if (Prefs::GetInt(Key(i, "IsPlayer")) != 1)
+            gain += Board::CalculateBotCupIncrease(Prefs::GetInt(Key(i, "Rank"), 1000 - i), 8);
+    }
+    EXPECT_GE(gain, 19 * 800);
+    const int before = Sum(StoredRivalCups());
+    Restart(86400);
+    Boot();
+    EXPECT_EQ(Prefs::GetInt("LeaderboardCount"), 31);
+    EXPECT_EQ(Sum(StoredRivalCups()), before + gain);
+}
+
 TEST_F(LeaderBoard, TheBestRanksShowMedalsAndNoRowShowsARankBelowOne) {
     Boot();
     Manager().AddPlayerCups(1750);
