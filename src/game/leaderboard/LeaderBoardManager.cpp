@@ -34,13 +34,14 @@ constexpr int kSecondsAnHour = 3600;
 struct RankStep {
     int leastCups, rank;
 };
+/// Below the last step each cup is worth a place: 14 cups rank 986, and none 1000.
 constexpr RankStep kRanks[] = {
     {2000, 1},  {1750, 4},  {1600, 7},  {1500, 10}, {1250, 15}, {1000, 20}, {850, 25},  {750, 30},  {675, 35},
     {600, 40},  {550, 45},  {500, 50},  {470, 55},  {435, 65},  {400, 75},  {370, 80},  {335, 90},  {300, 100},
     {280, 120}, {260, 140}, {240, 160}, {220, 180}, {200, 200}, {190, 220}, {180, 240}, {170, 260}, {160, 280},
     {150, 300}, {140, 320}, {130, 340}, {120, 360}, {110, 380}, {100, 400}, {95, 420},  {90, 440},  {85, 460},
     {80, 480},  {75, 500},  {70, 530},  {65, 560},  {60, 590},  {55, 620},  {50, 650},  {45, 680},  {40, 710},
-    {35, 740},  {30, 770},  {25, 800},  {15, 900},  {10, 1000},
+    {35, 740},  {30, 770},  {25, 800},  {15, 900},
 };
 
 struct GainStep {
@@ -198,16 +199,14 @@ void LeaderBoardManager::LoadLeaderboard() {
     for (int i = 0; i < count; ++i) {
         const std::string name = RowKey(i, "Name"), cups = RowKey(i, "Cups"), rank = RowKey(i, "Rank");
         const std::string country = RowKey(i, "Country"), isPlayer = RowKey(i, "IsPlayer");
-        if (!Prefs::HasKey(name) && !Prefs::HasKey(cups) && !Prefs::HasKey(rank)) {
-            Log::Warning("Row {} of the stored leaderboard is missing; it is left out.", i);
-            continue;
-        }
         if (Prefs::HoldsOtherThan(name, PrefKind::Text)) {
             Log::Warning("The stored \"{}\" is no name; it counts as {}.", name, kDefaultBotName);
         }
+        // Missing keys read as their defaults, those of a whole row too. Ranks of 0 and below are what the rows
+        // drawn above a player near the top are given.
         auto row =
             std::make_shared<LeaderboardEntry>(Prefs::GetString(name, kDefaultBotName), StoredInt{cups, 0, 0}.Read(),
-                                               StoredInt{rank, kUnranked - i, 1}.Read(), false);
+                                               StoredInt{rank, kUnranked - i}.Read(), false);
         (void)Prefs::GetInt(country, kDefaultCountry);
         if (Prefs::GetInt(isPlayer) == 1) {
             if (player)

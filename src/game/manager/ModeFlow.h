@@ -35,7 +35,7 @@ public:
     virtual void OnRetry() {}
     /// Whether the lose panel shows its skip button.
     virtual bool OffersSkip() const { return false; }
-    /// Throws in a mode that has no rule for it.
+    /// ...the lose panel's skip is tapped; the panel then closes. Throws in a mode that has no rule for it.
     virtual void OnSkip();
     virtual void OnRevive() {}
     virtual void OnReviveDeclined() {}

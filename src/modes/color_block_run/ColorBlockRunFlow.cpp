@@ -93,6 +93,8 @@ class ColorBlockRunFlow final : public ModeFlow {
         case BlockMode::none: break;
         }
     }
+    /// A round lost is played again or left; the lose panel's skip only closes it.
+    void OnSkip() override {}
 };
 
 } // namespace

@@ -90,6 +90,8 @@ class IronwardFlow final : public ModeFlow {
         ui.LoadingInGame->UnloadScene(SceneIndex::Ironward);
     }
 
+    /// The prison skips through its own popups; the shared lose panel's skip only closes it.
+    void OnSkip() override {}
     void OnHomeScreenShown() override { Game::Player().playerWeapons->ResetWeapon(); }
 };
 

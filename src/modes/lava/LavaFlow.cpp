@@ -34,6 +34,12 @@ void StopRound() {
     }
 }
 
+/// The round ends, its map goes, and a new vote opens.
+void BackToTheVote() {
+    StopRound();
+    Game::Ui().LoadingInGame->UnloadScene(ChosenMap(), [] { Game::Ui()._lmRandomMap->SetInfo(); });
+}
+
 class LavaFlow final : public ModeFlow {
     void Load(GameManager& manager) override {
         manager.GameConfig->LMConfig = std::make_shared<LMConfig>(ContentNode::Load("tables/lava.json"));
@@ -61,8 +67,7 @@ class LavaFlow final : public ModeFlow {
 
     void OnWinContinued(int gold, bool) override {
         GameManager::Instance->AddGoldFx(gold);
-        StopRound();
-        Game::Ui().LoadingInGame->UnloadScene(ChosenMap(), [] { Game::Ui()._lmRandomMap->SetInfo(); });
+        BackToTheVote();
     }
 
     void OnRetry() override {
@@ -70,6 +75,7 @@ class LavaFlow final : public ModeFlow {
         Game::Ui().LoadingInGame->UnloadScene(ChosenMap());
         Game::Ui().LoadingInGame->LoadScene(ChosenMap());
     }
+    void OnSkip() override { BackToTheVote(); }
 };
 
 } // namespace

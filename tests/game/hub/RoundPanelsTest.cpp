@@ -129,4 +129,30 @@ TEST_F(RoundPanelsTest, AStepOfARunThatWasLeftOpensNoPanelLater) {
     }
 }
 
+using LosePanelInTheModes = PlayTest;
+
+TEST_F(LosePanelInTheModes, ASkipInAModeWithNothingToSkipOnlyClosesThePanel) {
+    struct Case {
+        GameType playing, shown;
+    };
+    Do("wait 0.1");
+    for (const Case& loss : {Case{GameType::Ironward, GameType::Ironward}, Case{GameType::ColorRun, GameType::ColorRun},
+                             Case{GameType::ColorRun, GameType::None}}) {
+        SCOPED_TRACE(fmt::format("{} as {}", EnumName(loss.playing), EnumName(loss.shown)));
+        if (Game::Type() != loss.playing) {
+            if (Game::Type() != GameType::None) GoHome();
+            Enter(loss.playing);
+        }
+        LosePanel& lose = *Game::Ui().LosePanel;
+        lose.SetInfo(loss.shown);
+        WaitForControl("LosePanel.RetryButton", 3);
+        EXPECT_THAT(Controls(), Not(Contains("LosePanel.SkipButton")));
+        lose.SkipButton();
+        Do("wait 1");
+        EXPECT_FALSE(lose.IsVisible());
+        EXPECT_THAT(Controls(), Not(Contains("LosePanel.RetryButton")));
+        EXPECT_EQ(Game::Type(), loss.playing);
+    }
+}
+
 } // namespace

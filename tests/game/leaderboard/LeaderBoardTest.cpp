@@ -48,10 +48,14 @@ struct LeaderBoard : PlayTest {
 };
 
 TEST(LeaderBoardRules, CupsGiveTheRankOfTheTableAndRivalsGainByRank) {
-    const std::pair<int, int> ranks[] = {{5000, 1},  {2000, 1}, {1999, 4}, {1000, 20}, {999, 25},  {435, 65},
-                                         {120, 360}, {25, 800}, {24, 900}, {15, 900},  {14, 1000}, {12, 1000},
-                                         {10, 1000}, {9, 991},  {1, 999},  {0, 1000},  {-5, 1005}};
+    const std::pair<int, int> ranks[] = {{5000, 1},  {2000, 1}, {1999, 4}, {1000, 20}, {999, 25}, {435, 65},
+                                         {120, 360}, {25, 800}, {24, 900}, {15, 900},  {14, 986}, {12, 988},
+                                         {10, 990},  {9, 991},  {1, 999},  {0, 1000},  {-5, 1005}};
     for (const auto& [cups, rank] : ranks) EXPECT_EQ(Board::CalculatePlayerRankFromCups(cups), rank) << cups;
+    // A cup more never costs a place.
+    for (int cups = -10; cups < 2500; ++cups) {
+        EXPECT_LE(Board::CalculatePlayerRankFromCups(cups + 1), Board::CalculatePlayerRankFromCups(cups)) << cups;
+    }
 
     const std::tuple<int, double, int> gains[] = {{1, 0.5, 50},  {1, 8, 800},   {2, 1, 88},    {10, 1, 75},
                                                   {11, 1, 63},   {20, 1, 50},   {340, 0.5, 4}, {359, 0.5, 3},
@@ -244,6 +248,38 @@ TEST_F(LeaderBoard, DamagedStoredRowsAreRebuiltAndCostThePlayerNothing) {
     for (const LeaderboardRow& row : rows) EXPECT_GE(row->cupPoints, 1);
     EXPECT_EQ(Prefs::GetInt("LeaderboardCount"), 31);
     EXPECT_EQ(Game::Profile().CupPoint, 120);
+}
+
+TEST_F(LeaderBoard, RowsAboveFirstAndRowsWithoutTheirKeysLoadAsStoredAndGainByThatRank) {
+    Boot();
+    // Rank 4: the rows drawn above the player run from -17 to 3.
+    Manager().AddPlayerCups(1750);
+    ASSERT_EQ(Prefs::GetInt(Key(0, "Rank")), -17);
+    for (const char* field : {"Name", "Cups", "Rank", "Country", "IsPlayer"}) Prefs::DeleteKey(Key(25, field));
+    Do("wait 0.1");
+    Restart(60);
+    Boot();
+    Manager().LoadLeaderboard();
+    const std::vector<LeaderboardRow>& rows = Manager().leaderboardEntries;
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[0]->rank, -17);
+    EXPECT_EQ(rows[20]->rank, 3);
+    EXPECT_EQ(std::tuple(rows[25]->playerName, rows[25]->cupPoints, rows[25]->rank, rows[25]->isPlayer),
+              std::tuple("Unknown", 0, 975, false));
+    EXPECT_TRUE(rows[21]->isPlayer);
+
+    // A day away counts eight hours, in which the rivals that the board put above first gain as the first does.
+    int gain = 0;
+    for (int i = 0; i < 31; ++i) {
+        if (Prefs::GetInt(Key(i, "IsPlayer")) != 1)
+            gain += Board::CalculateBotCupIncrease(Prefs::GetInt(Key(i, "Rank"), 1000 - i), 8);
+    }
+    EXPECT_GE(gain, 19 * 800);
+    const int before = Sum(StoredRivalCups());
+    Restart(86400);
+    Boot();
+    EXPECT_EQ(Prefs::GetInt("LeaderboardCount"), 31);
+    EXPECT_EQ(Sum(StoredRivalCups()), before + gain);
 }
 
 TEST_F(LeaderBoard, TheBestRanksShowMedalsAndNoRowShowsARankBelowOne) {

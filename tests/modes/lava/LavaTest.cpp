@@ -217,6 +217,20 @@ TEST_F(Lava, ThePlayerWhoStaysAtTheStartBurnsAndRetryPlaysTheSameMapAgain) {
     EXPECT_FALSE(Game::Player().isDie);
 }
 
+TEST_F(Lava, SkippingALossTakesTheBotsAndTheMapAwayAndOpensANewVote) {
+    Play(5);
+    Do("autoplay lose 90");
+    ASSERT_TRUE(Game::Ui().LosePanel->IsVisible());
+    ASSERT_FALSE(Scenes::FindAll<LMEnemy>().empty());
+    // The panel offers no skip here; a skip that comes all the same must not leave the round behind it.
+    Game::Ui().LosePanel->SkipButton();
+    EXPECT_TRUE(Scenes::FindAll<LMEnemy>().empty());
+    WaitForControl("MapSelector.Vote:1", 5);
+    EXPECT_EQ(State()["scenes"].AsList<std::string>(), std::vector<std::string>{"Hub"});
+    EXPECT_FALSE(Game::Ui().LosePanel->IsVisible());
+    EXPECT_THAT(Controls(), Not(Contains("LosePanel.RetryButton")));
+}
+
 TEST_F(Lava, AWinPaysAndOpensANewVoteFromWhichTheWayHomeLeads) {
     Do("enter LavaMode\nautoplay win 120");
     Do("tap WinPanel.NoThankButton\nwait 4");

@@ -12,6 +12,7 @@
 #include "game/scenery/Pieces.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/MapSetUp.h"
+#include "modes/craft_haven/Portals.h"
 #include "modes/craft_haven/scenes/TownKit.h"
 
 namespace {
@@ -64,10 +65,8 @@ void Square(Town& town) {
 }
 
 void Portals(Town& town) {
-    const GameType modes[] = {GameType::Skyvault, GameType::LavaMode, GameType::ToiletWar, GameType::ColorRun,
-                              GameType::HideAndSeek};
     float x = -20;
-    for (const GameType mode : modes) {
+    for (const GameType mode : kPortalModes) {
         town.Portal({x, 0, 47}, 180, mode);
         x += 10;
     }

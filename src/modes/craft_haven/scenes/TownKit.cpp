@@ -42,8 +42,7 @@ constexpr PortalLook kPortalLooks[] = {
     {GameType::LavaMode, "LAVA RISE", Color::Hex(0xFF7A30)},
     {GameType::ToiletWar, "TOILET WAR", Color::Hex(0x26C9C0)},
     {GameType::ColorRun, "COLOR BLOCK RUN", Color::Hex(0xFF74BC)},
-    {GameType::HideAndSeek, "HIDE AND SEEK", Color::Hex(0xA76BFF)},
-    {GameType::Ironward, "IRONWARD", Color::Hex(0x7C8BB8)},
+    {GameType::Ironward, "IRONWARD", Color::Hex(0x5B63D3)},
 };
 
 const PortalLook& LookOf(GameType mode) {
