@@ -28,6 +28,8 @@ public:
     void PlayOneShot(const AudioClip& shot);
     /// Ends the clip and the one-shots.
     void Stop();
+    /// How many plays of the clip are sounding on this source, one-shots included.
+    int Sounding(const AudioClip& of) const;
 
 protected:
     void OnEnable() override;

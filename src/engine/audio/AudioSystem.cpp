@@ -54,11 +54,16 @@ void AudioSystem::Stop(const AudioSource& source) {
     std::erase_if(sounding, [&](const Sounding& each) { return each.source.Get() == &source; });
 }
 
+int AudioSystem::CountSounding(const AudioSource& source, const AudioClip& clip) const {
+    return int(std::ranges::count_if(
+        sounding, [&](const Sounding& each) { return each.source.Get() == &source && each.clip == clip; }));
+}
+
 void AudioSystem::Start(AudioSource& source, const AudioClip& clip, bool oneShot) {
     if (!device || !clip) return;
     auto voice =
         clip.IsStreamed() ? std::make_unique<Voice>(clip.Path()) : std::make_unique<Voice>(Decoded(clip.Path()));
-    sounding.push_back({source, oneShot, std::move(voice)});
+    sounding.push_back({source, oneShot, clip, std::move(voice)});
 }
 
 const SampleBuffer& AudioSystem::Decoded(const std::string& path) {

@@ -21,11 +21,13 @@ public:
     void Play(AudioSource& source);
     void PlayOneShot(AudioSource& source, const AudioClip& clip);
     void Stop(const AudioSource& source);
+    int CountSounding(const AudioSource& source, const AudioClip& clip) const;
 
 private:
     struct Sounding {
         Ref<AudioSource> source;
         bool oneShot = false;
+        AudioClip clip;
         std::unique_ptr<Voice> voice;
     };
 
