@@ -6,6 +6,9 @@
 #   loop NAME DECIBELS SECONDS       the same, with whatever lies beyond the length laid over the beginning
 #
 # The game plays effects 10 dB louder than they are stored.
+#
+# A tone sweeps from one frequency to another with "/" for a sine and ":" for any other wave: sox's "/"
+# leaves the others at a standstill.
 
 # ping START DECIBELS SECONDS WAVE HERTZ [EFFECT...]: a struck tone that dies away.
 ping() { layer "$1" "$2" synth "$3" "$4" "$5" "${@:6}" fade t 0.003 "$3" 0 fade t 0 "$3" "$3" fade t 0 "$3" "$3"; }
@@ -16,15 +19,15 @@ ping 0 0 0.08 sine 620/980
 ping 0 -12 0.03 triangle 1900
 sound SfxClickButton -29
 
-ping 0 0 0.26 triangle 260/900
-ping 0 -13 0.2 square 260/700 gain -6 lowpass 2200
+ping 0 0 0.26 triangle 260:900
+ping 0 -13 0.2 square 260:700 gain -6 lowpass 2200
 sound SfxJump -27
 
 layer 0 0 synth 0.24 pinknoise gain -6 bandpass 1300 1.2q fade h 0.09 0.24 0.15
 ping 0.04 -9 0.18 sine 700/180
 sound SfxAttack -24
 
-ping 0 0 0.5 square 640/110 gain -6 lowpass 1600 tremolo 17 60
+ping 0 0 0.5 square 640:110 gain -6 lowpass 1600 tremolo 17 60
 ping 0 -1 0.16 sine 220/60
 ping 0.36 -3 0.2 sine 150/55
 sound SfxDie -22
@@ -61,8 +64,8 @@ sound SfxColorBlockDown -22
 
 # A latch, then a hinge.
 puff 0 -2 0.04 1200 5000
-ping 0.07 0 0.07 triangle 420/260
-layer 0.16 -4 synth 0.55 sawtooth 70/150 gain -9 bandpass 900 4q fade h 0.1 0.55 0.25
+ping 0.07 0 0.07 triangle 420:260
+layer 0.16 -4 synth 0.55 sawtooth 70:150 gain -9 bandpass 900 4q fade h 0.1 0.55 0.25
 sound SfxdoorOpen -25
 
 # A crack, and planks clattering down.
@@ -82,7 +85,7 @@ ping 0.22 -6 0.28 square 784 gain -6 lowpass 2400
 sound SfxButtonDoor -24
 
 # A motor, rollers, and the gate coming to rest.
-layer 0 -5 synth 0.95 sawtooth 85/125 gain -6 lowpass 600 fade h 0.1 0.95 0.15
+layer 0 -5 synth 0.95 sawtooth 85:125 gain -6 lowpass 600 fade h 0.1 0.95 0.15
 layer 0 -7 synth 0.95 pinknoise gain -6 bandpass 1700 1.5q tremolo 16 75 fade h 0.1 0.95 0.15
 ping 0.88 0 0.2 sine 160/70
 ping 0.88 -11 0.3 triangle 740
