@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "game/hub/LoadingInGame.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/DebugOptions.h"
 #include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
@@ -167,6 +168,20 @@ void Autoplay(Playtest& game, const Arguments& arguments, Json&) {
     if (outcome == Die && !died) throw CommandError(fmt::format("nobody dies in a loss of {}", EnumName(type)));
 }
 
+/// Plays as the game does: an effect once, or a tune from its start.
+void PlaySound(Playtest& game, const Arguments& arguments, Json&) {
+    if (!AudioManager::Instance) throw CommandError("there is no sound yet");
+    const std::string& name = arguments.Text(0);
+    if (const auto effect = ParseEnum<SoundName>(name)) {
+        AudioManager::Instance->PlaySfx(*effect);
+    } else if (const auto tune = ParseEnum<MusicType>(name)) {
+        AudioManager::Instance->PlayMusic(*tune, arguments.Number(1));
+    } else {
+        throw CommandError(fmt::format("{} is neither a SoundName nor a MusicType", name));
+    }
+    game.Frame();
+}
+
 } // namespace
 
 std::vector<Command> GameCommands() {
@@ -175,6 +190,7 @@ std::vector<Command> GameCommands() {
         {"enter GAMETYPE", "From boot or home, tap through to that mode's loaded scene", Enter},
         {"home", "Tap the way back to the home screen, from anywhere", GoHome},
         {"teleport X Y Z", "Move the player, or the bike, there", Teleport},
+        {"sound NAME VOLUME", "Play an effect, or start a tune at that volume (an effect ignores it)", PlaySound},
         {"autoplay win|lose|die S",
          "The mode's pilot plays to a win, a loss, or the moment of a death in a loss; fail after S seconds", Autoplay},
     };

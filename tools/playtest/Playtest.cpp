@@ -11,6 +11,7 @@ Playtest::Playtest(const PlaytestSettings& settings)
     Screen::SetSize(settings.size);
     Prefs::Open();
     LocalServices::Get().ads = AdOutcome::Watch;
+    if (!settings.recording.empty()) recorder = std::make_unique<Recorder>(settings.recording);
     settings.start();
     Frame();
 }
@@ -29,6 +30,11 @@ Playtest::Answer Playtest::Run(std::string_view line) {
 }
 
 bool Playtest::Passed() const { return !anyFailed && Faults::Count() == 0; }
+
+void Playtest::Frame() {
+    engine.Frame(kFrame);
+    if (recorder) recorder->Take(kFrame);
+}
 
 void Playtest::Wait(float seconds) {
     for (auto frames = std::llround(seconds * kFrameRate); frames > 0; --frames) Frame();

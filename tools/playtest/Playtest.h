@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
 #include "playtest/Hands.h"
+#include "playtest/Recorder.h"
 
 struct PlaytestSettings {
     /// With none, nothing is kept.
@@ -18,6 +20,8 @@ struct PlaytestSettings {
     ScreenSize size{};
     /// The date at which the run starts, in seconds since 1970: noon on 1 January 2025.
     double unixTime = 1735732800;
+    /// Where to keep what the game plays, as a WAV file; with none, the game is silent.
+    std::string recording{};
     /// Registers the scenes and loads the first.
     std::function<void()> start = StartGame;
 };
@@ -45,7 +49,7 @@ public:
     bool Passed() const;
 
     // What commands and pilots are made of.
-    void Frame() { engine.Frame(kFrame); }
+    void Frame();
     void Wait(float seconds);
     /// Runs until the condition holds; false if it still does not after `seconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
@@ -58,4 +62,5 @@ private:
     ::Hands hands{*this};
     RandomGenerator dice;
     bool anyFailed = false;
+    std::unique_ptr<Recorder> recorder;
 };

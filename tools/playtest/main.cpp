@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     program.add_option("--data-dir", settings.dataDir, "Keep progress in this folder (nowhere)")->type_name("DIR");
     program.add_option("--seed", settings.seed, "The seed of the random draws (1)")->type_name("N");
     AddSizeOption(program, settings.size, "The screen's size (1280x720)");
+    program.add_option("--record", settings.recording, "Keep what the game plays in this WAV file")->type_name("FILE");
     program.add_option("--date", settings.unixTime, "When the run starts, in seconds since 1970")->type_name("S");
     program.footer(CommandList());
     return RunProgram(program, argc, argv, [&] { return Play(settings); });

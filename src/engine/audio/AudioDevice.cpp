@@ -74,6 +74,12 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenMemory() {
     return opened ? std::move(memory) : nullptr;
 }
 
+double AudioDevice::Mixed() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(handles->device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return double(nanoseconds) / 1e9;
+}
+
 void AudioDevice::Render(std::span<float> samples) {
     alcRenderSamplesSOFT(handles->device, samples.data(), ALCsizei(samples.size() / 2));
 }

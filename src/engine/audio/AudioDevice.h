@@ -15,6 +15,8 @@ public:
 
     /// Mixes the next stereo samples of a device in memory.
     void Render(std::span<float> samples);
+    /// How much sound the device has mixed since it opened, in seconds.
+    double Mixed() const;
 
 private:
     struct Handles;

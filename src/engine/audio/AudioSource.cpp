@@ -12,6 +12,8 @@ void AudioSource::PlayOneShot(const AudioClip& shot) {
 
 void AudioSource::Stop() { AudioSystem::Get().Stop(*this); }
 
+int AudioSource::Sounding(const AudioClip& of) const { return AudioSystem::Get().CountSounding(*this, of); }
+
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }

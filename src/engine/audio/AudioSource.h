@@ -6,7 +6,8 @@
 #include "engine/scene/Component.h"
 
 /// Plays clips for as long as it is live. A change of a field is heard at the end of the frame.
-/// The time scale has no effect on sound; a suspended engine or a paused app holds it.
+/// The time scale has no effect on sound; a suspended engine or a paused app holds it. Whatever ends
+/// or holds a sound before its end fades it out over some milliseconds, so that it never clicks.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -28,6 +29,8 @@ public:
     void PlayOneShot(const AudioClip& shot);
     /// Ends the clip and the one-shots.
     void Stop();
+    /// How many plays of the clip are sounding on this source, one-shots included.
+    int Sounding(const AudioClip& of) const;
 
 protected:
     void OnEnable() override;

@@ -10,12 +10,16 @@ namespace {
 
 /// Beyond this many voices, the oldest one-shot gives way.
 constexpr std::size_t kMostVoices = 32;
+/// Beyond this many fading out, the oldest ends at once.
+constexpr std::size_t kMostFading = 32;
 
 Voice::Settings SettingsOf(const AudioSource& source, bool oneShot) {
     Voice::Settings settings{.gain = Clamp01(source.volume) * AudioMixer::Get().Gain(source.group),
                              .pitch = source.pitch,
                              .loop = source.loop && !oneShot,
-                             .held = Engine::Get().IsSuspended() || Engine::Get().IsPaused()};
+                             .held = Engine::Get().IsSuspended() || Engine::Get().IsPaused(),
+                             // In the background no frame comes to finish a fade.
+                             .heldAtOnce = Engine::Get().IsPaused()};
     const Camera* listener = source.range > 0 ? Camera::Main() : nullptr;
     if (listener) {
         const Vec3 way = source.Position() - listener->Position();
@@ -40,25 +44,41 @@ void AudioSystem::Expect(const AudioClip& clip) {
 }
 
 void AudioSystem::Play(AudioSource& source) {
-    std::erase_if(sounding, [&](const Sounding& each) { return each.source.Get() == &source && !each.oneShot; });
+    Retire([&](const Sounding& each) { return each.source.Get() == &source && !each.oneShot; });
     Start(source, source.clip, false);
 }
 
 void AudioSystem::PlayOneShot(AudioSource& source, const AudioClip& clip) {
-    const auto oldest = std::ranges::find_if(sounding, &Sounding::oneShot);
-    if (sounding.size() >= kMostVoices && oldest != sounding.end()) sounding.erase(oldest);
+    if (sounding.size() >= kMostVoices) {
+        bool first = true;
+        Retire([&](const Sounding& each) { return each.oneShot && std::exchange(first, false); });
+    }
     Start(source, clip, true);
 }
 
 void AudioSystem::Stop(const AudioSource& source) {
-    std::erase_if(sounding, [&](const Sounding& each) { return each.source.Get() == &source; });
+    Retire([&](const Sounding& each) { return each.source.Get() == &source; });
+}
+
+void AudioSystem::Retire(const std::function<bool(const Sounding&)>& which) {
+    std::erase_if(sounding, [&](Sounding& each) {
+        if (!which(each)) return false;
+        fading.push_back(std::move(each.voice));
+        if (fading.size() > kMostFading) fading.pop_front();
+        return true;
+    });
+}
+
+int AudioSystem::CountSounding(const AudioSource& source, const AudioClip& clip) const {
+    return int(std::ranges::count_if(
+        sounding, [&](const Sounding& each) { return each.source.Get() == &source && each.clip == clip; }));
 }
 
 void AudioSystem::Start(AudioSource& source, const AudioClip& clip, bool oneShot) {
     if (!device || !clip) return;
     auto voice =
         clip.IsStreamed() ? std::make_unique<Voice>(clip.Path()) : std::make_unique<Voice>(Decoded(clip.Path()));
-    sounding.push_back({source, oneShot, std::move(voice)});
+    sounding.push_back({source, oneShot, clip, std::move(voice)});
 }
 
 const SampleBuffer& AudioSystem::Decoded(const std::string& path) {
@@ -68,9 +88,12 @@ const SampleBuffer& AudioSystem::Decoded(const std::string& path) {
 }
 
 void AudioSystem::Update() {
-    std::erase_if(sounding, [](const Sounding& each) {
-        return !each.source || !each.voice->Update(SettingsOf(*each.source, each.oneShot));
+    const double mixed = device->Mixed();
+    Retire([](const Sounding& each) { return !each.source; });
+    std::erase_if(sounding, [&](const Sounding& each) {
+        return !each.voice->Update(SettingsOf(*each.source, each.oneShot), mixed);
     });
+    std::erase_if(fading, [&](const std::unique_ptr<Voice>& voice) { return !voice->FadeOut(mixed); });
     if (!expected.empty()) {
         const std::string path = std::move(expected.back());
         expected.pop_back();

@@ -2,6 +2,8 @@
 // AudioSource and AudioOutput.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 
 #include "engine/audio/AudioDevice.h"
@@ -21,15 +23,19 @@ public:
     void Play(AudioSource& source);
     void PlayOneShot(AudioSource& source, const AudioClip& clip);
     void Stop(const AudioSource& source);
+    int CountSounding(const AudioSource& source, const AudioClip& clip) const;
 
 private:
     struct Sounding {
         Ref<AudioSource> source;
         bool oneShot = false;
+        AudioClip clip;
         std::unique_ptr<Voice> voice;
     };
 
     void Start(AudioSource& source, const AudioClip& clip, bool oneShot);
+    /// Takes those voices off their sources, and lets them fade out.
+    void Retire(const std::function<bool(const Sounding&)>& which);
     const SampleBuffer& Decoded(const std::string& path);
     void Update();
 
@@ -37,5 +43,6 @@ private:
     std::unique_ptr<AudioDevice> device;
     std::map<std::string, SampleBuffer> decoded;
     std::vector<Sounding> sounding;
+    std::deque<std::unique_ptr<Voice>> fading;
     std::vector<std::string> expected;
 };

@@ -47,9 +47,10 @@ Voice::Voice(const std::string& path) : stream(std::in_place, path) { source = N
 
 Voice::~Voice() { alDeleteSources(1, &source); }
 
-bool Voice::Update(const Settings& settings) {
+bool Voice::Update(const Settings& settings, double mixed) {
     // Read first: a stream that runs dry during the refill must not be restarted with its old chunks.
     const int state = Query(source, AL_SOURCE_STATE);
+    looping = settings.loop;
     if (stream) {
         Refill(settings.loop);
         if (queue.empty()) return false;
@@ -57,14 +58,39 @@ bool Voice::Update(const Settings& settings) {
         if (state == AL_STOPPED) return false;
         alSourcei(source, AL_LOOPING, settings.loop);
     }
-    alSourcef(source, AL_GAIN, settings.gain);
     alSourcef(source, AL_PITCH, std::max(settings.pitch, kLowestPitch));
     // The library's z points backwards.
     alSource3f(source, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
 
-    if (settings.held && state == AL_PLAYING) alSourcePause(source);
-    if (!settings.held && state != AL_PLAYING) alSourcePlay(source);
+    if (!settings.held) {
+        holding.reset();
+        // A held voice comes back from silence, and its gain rises at the next update.
+        if (state == AL_PAUSED) {
+            alSourcePlay(source);
+            return true;
+        }
+        alSourcef(source, AL_GAIN, settings.gain);
+        if (state != AL_PLAYING) alSourcePlay(source);
+        return true;
+    }
+    // It holds silent, so that coming back does not jump in either.
+    alSourcef(source, AL_GAIN, 0);
+    if (state != AL_PLAYING) return true;
+    if (!holding) holding = mixed;
+    if (settings.heldAtOnce || Faded(holding, mixed)) alSourcePause(source);
     return true;
+}
+
+bool Voice::FadeOut(double mixed) {
+    const int state = Query(source, AL_SOURCE_STATE);
+    if (state != AL_PLAYING) return false;
+    if (stream) {
+        Refill(looping);
+        if (queue.empty()) return false;
+    }
+    alSourcef(source, AL_GAIN, 0);
+    if (!ending) ending = mixed;
+    return !Faded(ending, mixed);
 }
 
 void Voice::Refill(bool loop) {

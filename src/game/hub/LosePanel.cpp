@@ -11,6 +11,7 @@
 void LosePanel::SetInfo(GameType type) {
     gameType = type;
     if (Game::Type() == GameType::None) return;
+    Game::PlaySfx(SoundName::SfxLose);
     btnSkip->SetActive(Modes::Of(type).OffersSkip());
     Show();
     onOpened();

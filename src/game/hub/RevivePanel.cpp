@@ -16,6 +16,11 @@ constexpr Wait kAdGrace{0.3f, Clock::Real};
 void RevivePanel::SetInfo(GameType type) {
     gameType = type;
     if (Game::Type() == GameType::None) return;
+    Game::PlaySfx(SoundName::SfxLose);
+    Offer();
+}
+
+void RevivePanel::Offer() {
     Show();
     AdManager::Instance->Show(AdsType::MREC, {}, "revive");
 }
@@ -30,7 +35,7 @@ Sequence RevivePanel::OfferAgainAfterAd() {
     co_await kAdGrace;
     co_await Until([] { return !AdManager::Instance->isShowingAds; });
     co_await kAdGrace;
-    if (Game::Type() == gameType) SetInfo(gameType);
+    if (Game::Type() == gameType) Offer();
 }
 
 void RevivePanel::OnRewarded() {

@@ -21,6 +21,8 @@ private:
     void Close();
     void OnRewarded();
     Sequence OfferAgainAfterAd();
+    /// Shows the offer, without the sound of the loss that it follows.
+    void Offer();
 
     SequenceHandle secondOffer;
 };

@@ -1,5 +1,8 @@
 #include "game/player/PlayerHealth.h"
 
+#include <utility>
+
+#include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/core/WaitUtils.h"
 #include "game/data/GameConfig.h"
@@ -10,6 +13,8 @@
 namespace {
 constexpr float kBurnSeconds = 0.2f;
 constexpr float kHitEffectSeconds = 0.5f;
+/// A dip that follows another this soon, as when the feet bob on the surface, is heard as the same burn.
+constexpr double kOneBurnSeconds = 1;
 } // namespace
 
 void PlayerHealth::SetHeathBar(float hp) { _healthBar->fillAmount = hp / player->playerConfig.maxHp; }
@@ -68,7 +73,10 @@ void PlayerHealth::OnCollisionEnter(const Collision& collision) {
     lava.emplace_back(collision.other);
     if (!IsPauseDrain) ShowHealthBar(true);
     _disableRoutine.Stop();
-    if (!_drainHealthRoutine && Game::Type() == GameType::LavaMode) _drainHealthRoutine = StartSequence(Drain());
+    if (_drainHealthRoutine || Game::Type() != GameType::LavaMode) return;
+    _drainHealthRoutine = StartSequence(Drain());
+    const double now = Time::Now(Clock::Real);
+    if (now - std::exchange(burnHeard, now) >= kOneBurnSeconds) Game::PlaySfx(SoundName::SfxLavaBurn);
 }
 
 void PlayerHealth::OnCollisionExit(const Collision& collision) {

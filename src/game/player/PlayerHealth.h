@@ -56,6 +56,8 @@ private:
     Sequence HideBarLater();
 
     std::vector<Ref<Collider>> lava;
+    /// When the last burn was heard, in real time.
+    double burnHeard = -1e9;
     SequenceHandle _drainHealthRoutine, _disableRoutine, delayedDeath;
 };
 

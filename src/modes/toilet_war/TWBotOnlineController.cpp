@@ -215,7 +215,6 @@ void TWBotOnlineController::Face(Vec3 point) { FaceAtOnce(Object(), point); }
 
 void TWBotOnlineController::Attack(std::function<void()> complete) {
     if (!targetEnemy) return;
-    Game::PlaySfx(SoundName::SfxAttack);
     targetEnemy->GetDamageable().TakeDamage(kBlowDamage, nullptr, false);
     DelayedCall(kBlowSeconds, std::move(complete), Clock::Game);
 }

@@ -193,7 +193,6 @@ void TWBossToiletDamageable::TakeDamage(float damage, TWIDamageDealer*, bool) {
         if (pow) Game::Pool().DestroyTwEffctPow(*pow);
         if (hit) Game::Pool().DestroyTwEffectHit2(*hit);
     });
-    Game::PlaySfx(SoundName::SfxAttack);
     if (boss.Hp == 0) boss.behaviour->ChangeState(AiState::Die);
 }
 

@@ -19,6 +19,23 @@ struct Sound : AudioTest {
         source.Play();
         return source;
     }
+
+    /// The mean size of the samples from `from` to `to` seconds.
+    static float Level(std::span<const float> samples, float from, float to) {
+        const auto At = [&](float seconds) {
+            return std::min(samples.size(), 2 * std::size_t(seconds * AudioOutput::kSampleRate));
+        };
+        float sum = 0;
+        for (const float sample : samples.subspan(At(from), At(to) - At(from))) sum += std::abs(sample);
+        return sum / float(At(to) - At(from));
+    }
+    /// Whether what was heard from the start of a silencing dies away over some milliseconds.
+    static void ExpectFadesOut(std::span<const float> heard, float level) {
+        const float first = Level(heard, 0, 0.005f);
+        EXPECT_GT(first, 0.4f * level) << "cut off";
+        EXPECT_LT(Level(heard, 0.012f, 0.017f), 0.5f * first) << "not fading";
+        EXPECT_LT(Level(heard, 0.03f, 0.1f), 0.01f * level) << "still heard";
+    }
 };
 
 } // namespace
@@ -95,6 +112,27 @@ TEST_F(Sound, SuspendingOrPausingHoldsItWhereItIs) {
     EXPECT_TRUE(Hears());
     Listen(0.8f);
     EXPECT_FALSE(Hears());
+}
+
+TEST_F(Sound, AStopOrAHoldFadesTheSoundRatherThanCuttingIt) {
+    AudioSource& source = Playing(Noise(), /*loop=*/true);
+    Listen(0.5f);
+    const float level = Level(Listen(0.2f), 0, 0.2f);
+    ASSERT_GT(level, 0.002f);
+
+    engine->SetSuspended(true);
+    ExpectFadesOut(Listen(0.1f), level);
+    engine->SetSuspended(false);
+    const std::vector<float> back = Listen(0.1f);
+    EXPECT_LT(Level(back, 0, 0.005f), 0.4f * level) << "jumped in";
+    EXPECT_GT(Level(back, 0.05f, 0.1f), 0.5f * level);
+
+    source.Stop();
+    ExpectFadesOut(Listen(0.1f), level);
+    source.Play();
+    Listen(0.3f);
+    source.Object().Destroy();
+    ExpectFadesOut(Listen(0.1f), level);
 }
 
 TEST_F(Sound, MusicRepeatsToTheSampleAndRecoversFromAStall) {

@@ -4,6 +4,7 @@
 #include "framework/core/EventManager.h"
 #include "game/events/GameEvents.h"
 #include "support/AudioTest.h"
+#include "support/Loudness.h"
 
 namespace {
 
@@ -16,19 +17,40 @@ struct GameSound : AudioTest {
 
 } // namespace
 
-TEST_F(GameSound, EveryEffectAndTuneIsHeardAtASensibleLevel) {
+/// The volume at which a mode plays its tune: half in the open air and in battle.
+float VolumeOf(MusicType tune) {
+    using enum MusicType;
+    return tune == Skyvault || tune == Lava || tune == ToiletWar || tune == BikeMaster ? 0.5f : 1;
+}
+
+float Linear(double decibels) { return float(std::pow(10, decibels / 20)); }
+
+TEST_F(GameSound, EveryTuneIsAsLoudAsTheOthersAndEveryEffectIsHeardOverThem) {
+    const auto measure = [this](float seconds) {
+        return Loudness::Measure(Listen(seconds), 2, AudioOutput::kSampleRate);
+    };
+    double loudestTune = -70, highestTunePeak = -200;
+    for (const MusicType tune : EnumValues<MusicType>()) {
+        Audio().PlayMusic(tune, VolumeOf(tune));
+        const Loudness::Figures heard = measure(15);
+        EXPECT_NEAR(heard.integrated, -23, 1.5) << EnumName(tune);
+        loudestTune = std::max(loudestTune, heard.momentary);
+        highestTunePeak = std::max(highestTunePeak, heard.peak);
+    }
+    Audio().musicSource->Stop();
+    Listen(0.1f);
     for (const SoundName sound : EnumValues<SoundName>()) {
         if (sound == SoundName::None) continue;
         Audio().PlaySfx(sound);
-        EXPECT_THAT(Peak(Listen(0.5f)), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f))) << EnumName(sound);
+        const Loudness::Figures heard = measure(3.5f);
+        EXPECT_THAT(heard.momentary, testing::AllOf(testing::Gt(loudestTune - 1), testing::Lt(-13))) << EnumName(sound);
+        // Not even an effect's loudest moment that meets a tune's reaches the ceiling.
+        EXPECT_LT(Linear(heard.peak) + Linear(highestTunePeak), 1) << EnumName(sound);
         Audio().sfxSource->Stop();
+        Listen(0.1f);
     }
     Audio().PlaySfx(SoundName::None);
     EXPECT_FALSE(Hears());
-    for (const MusicType tune : EnumValues<MusicType>()) {
-        Audio().PlayMusic(tune);
-        EXPECT_THAT(Peak(Listen(1)), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f))) << EnumName(tune);
-    }
 }
 
 TEST_F(GameSound, TheSoundSwitchSetsEffectsAndLoopsAlike) {

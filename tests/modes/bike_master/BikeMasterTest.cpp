@@ -1,8 +1,10 @@
+#include "engine/audio/AudioOutput.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Text.h"
+#include "framework/core/EventManager.h"
 #include "game/events/GameEvents.h"
 #include <fstream>
 
@@ -76,6 +78,33 @@ protected:
         return deaths;
     }
 };
+
+TEST_F(BikeMaster, TheRideIsHeardWhileTheSoundIsOnAndOnlyThen) {
+    Running();
+    ASSERT_TRUE(AudioOutput::OpenMemory());
+    Enter();
+    const auto toggle = [](SettingType type, int value) {
+        EventManager::Instance().Raise(SettingChangeEvent(type, value));
+    };
+    // The loudest sample of the mix while riding on.
+    const auto ride = [this](float seconds) {
+        float loudest = 0;
+        for (long frames = std::lround(seconds / Playtest::kFrame); frames > 0; --frames) {
+            Running().Frame();
+            for (const float sample : AudioOutput::Render(Playtest::kFrame))
+                loudest = std::max(loudest, std::abs(sample));
+        }
+        return loudest;
+    };
+    toggle(SettingType::Music, 0);
+    Do("stick 0 1");
+    EXPECT_GT(ride(2), 0.05f);
+    toggle(SettingType::Sound, 0);
+    ride(0.1f);
+    EXPECT_LT(ride(1), 1e-4f);
+    toggle(SettingType::Sound, 1);
+    EXPECT_GT(ride(1), 0.05f);
+}
 
 TEST_F(BikeMaster, AFirstVisitStandsAtCheckpointZeroWithOnlyItsFlagGreen) {
     BicycleController& bike = Enter();

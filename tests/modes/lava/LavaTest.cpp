@@ -1,4 +1,5 @@
 #include "modes/lava/Lava.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/core/FastPool.h"
@@ -8,6 +9,7 @@
 #include "game/hub/HomePanel.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/SettingPanel.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
@@ -229,6 +231,30 @@ TEST_F(Lava, SkippingALossTakesTheBotsAndTheMapAwayAndOpensANewVote) {
     EXPECT_EQ(State()["scenes"].AsList<std::string>(), std::vector<std::string>{"Hub"});
     EXPECT_FALSE(Game::Ui().LosePanel->IsVisible());
     EXPECT_THAT(Controls(), Not(Contains("LosePanel.RetryButton")));
+}
+
+TEST_F(Lava, TheBurnSizzlesOnceAndTheLossIsHeardAsThePanelOpens) {
+    Running();
+    ASSERT_TRUE(AudioOutput::OpenMemory());
+    Play(7);
+    const AudioManager& audio = *AudioManager::Instance;
+    const auto sounding = [&](SoundName name) { return audio.sfxSource->Sounding(audio.sfx_sounds.at(name)); };
+    const LosePanel& lose = *Game::Ui().LosePanel;
+    int mostAtOnce = 0, framesHeard = 0;
+    const bool lost = Running().WaitUntil(
+        [&] {
+            AudioOutput::Render(Playtest::kFrame);
+            const int burns = sounding(SoundName::SfxLavaBurn);
+            mostAtOnce = std::max(mostAtOnce, burns);
+            framesHeard += burns > 0;
+            return lose.IsVisible();
+        },
+        90);
+    ASSERT_TRUE(lost);
+    // The player stood in the lava to the end: one sizzle of about 0.7 s, not one each time it drained.
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_THAT(framesHeard, testing::AllOf(testing::Gt(20), testing::Lt(60)));
+    EXPECT_EQ(sounding(SoundName::SfxLose), 1);
 }
 
 TEST_F(Lava, AWinPaysAndOpensANewVoteFromWhichTheWayHomeLeads) {

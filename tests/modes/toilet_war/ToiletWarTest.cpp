@@ -1,3 +1,4 @@
+#include "engine/audio/AudioOutput.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "game/hub/RevivePanel.h"
 #include "game/hub/SettingPanel.h"
 #include "game/hub/WinPanel.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
@@ -329,6 +331,32 @@ TEST_F(ToiletWar, AMissileHurtsItsTargetAndBurstsInTheAirWhenTheTargetIsDead) {
     EXPECT_FALSE(late.Object().IsActiveSelf());
     EXPECT_EQ(other.Hp, 6);
     EXPECT_EQ(round.GetZombieLive(), int(bosses.size()) - 1);
+}
+
+TEST_F(ToiletWar, ABlowSoundsOnceWhoeverStrikesIt) {
+    Running();
+    ASSERT_TRUE(AudioOutput::OpenMemory());
+    ToiletWarController& round = Enter();
+    Do("tap ToiletWarPanel.OpenSetting\nwait 0.3");
+    const AudioManager& audio = *AudioManager::Instance;
+    const auto blows = [&] { return audio.sfxSource->Sounding(audio.sfx_sounds.at(SoundName::SfxAttack)); };
+    TwBossToiletController& boss = *LiveBosses()[0];
+    const int hp = boss.Hp;
+    Player& player = Game::Player();
+    player.PlaceAt(boss.Position() - Vec3{1, 0, 0}, 0);
+    Do("wait 0.1");
+
+    player.Attack();
+    EXPECT_EQ(boss.Hp, hp - 1);
+    EXPECT_EQ(blows(), 1);
+    // An ally's blow and a missile's are heard through their own effects, if at all.
+    TWBotOnlineController& bot = round.listBot[0]->Get<TWBotOnlineController>();
+    bot.targetEnemy = &boss;
+    bot.Attack([] {});
+    Game::Pool().InstantiateMissile(boss.GetCenterTransform().Position()).SetInfo(&boss);
+    Do("wait 0.05");
+    EXPECT_LT(boss.Hp, hp - 1);
+    EXPECT_EQ(blows(), 1);
 }
 
 TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {

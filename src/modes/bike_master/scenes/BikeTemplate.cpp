@@ -2,7 +2,6 @@
 // the saddle, bars and pedals, the umbrella and the stabilisers, both hidden, and the ride's sounds.
 #include "engine/animation/Animator.h"
 #include "engine/animation/Constraints.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,6 +11,7 @@
 #include "game/data/Pool.h"
 #include "game/data/Tags.h"
 #include "game/effects/Effects.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/Game.h"
 #include "game/player/CharacterModel.h"
 #include "game/player/PlayerOutFit.h"
@@ -49,9 +49,8 @@ SceneObject& Bone(SceneObject& object, std::string_view name) {
     return *bone;
 }
 
-AudioSource& AddSound(SceneObject& bike, std::string clip, bool loop) {
-    auto& source = bike.AddChild(clip).Add<AudioSource>();
-    source.clip = AudioClip::Sound(std::move(clip));
+AudioSource& AddSound(SceneObject& bike, const std::string& clip, bool loop) {
+    AudioSource& source = AudioManager::AddSound(bike.AddChild(clip), clip);
     source.loop = loop;
     source.range = kSoundRange;
     return source;

@@ -247,6 +247,7 @@ void CanNotSkipPanel::Win() {
 void LoseUi::SetInfo() {
     if (!InAMode() || isTrigger) return;
     isTrigger = true;
+    Game::PlaySfx(SoundName::SfxLose);
     Hud().Close();
     Show();
     Mrec("lose");
