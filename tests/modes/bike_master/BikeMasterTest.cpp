@@ -290,6 +290,29 @@ TEST_F(BikeMaster, AHopIsCappedAndTheDoubleJumpBoosterHopsHigherUntilItEnds) {
     EXPECT_EQ(bike.bunnyHopStrength, own);
 }
 
+TEST_F(BikeMaster, TwoTapsOfJumpInARowHopOnceAndOnlyTheBoosterHopsHigher) {
+    BicycleController& bike = Enter();
+    // The highest the bike's foot rises after `taps` taps of the jump button, one a frame apart.
+    auto hop = [&](int taps) {
+        Do("wait 1.6");
+        const float ground = bike.Object().Position().y;
+        for (int tap = 0; tap < taps; ++tap) Do("tap BikeMasterPanel.Jump");
+        float top = ground;
+        for (int frame = 0; frame < 150; ++frame) {
+            Do("wait 0.0167");
+            top = std::max(top, bike.Object().Position().y);
+        }
+        return top - ground;
+    };
+    const float once = hop(1);
+    EXPECT_NEAR(hop(2), once, 0.05f);
+    EXPECT_NEAR(hop(3), once, 0.05f);
+    EventManager::Instance().Raise(BoosterEvent(BoosterType::doubleUp, true));
+    const float boosted = hop(1);
+    EXPECT_GT(boosted, once + 1);
+    EXPECT_NEAR(hop(2), boosted, 0.05f);
+}
+
 TEST_F(BikeMaster, TheUmbrellaRisesHoversAndSinksBackUnderTheGravityItFound) {
     BicycleController& bike = Enter();
     bike.Jump();
