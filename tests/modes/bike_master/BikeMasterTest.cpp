@@ -377,12 +377,18 @@ TEST_F(BikeMaster, AGlowingStripAndTheSeaKillAndTheBarsStartAgainForANewBike) {
     EXPECT_EQ(bar.Object().LocalPosition(), bar.from);
 }
 
-TEST_F(BikeMaster, HoldingTheStickForwardGetsNobodyThrough) {
+TEST_F(BikeMaster, AThumbHeldForwardRidesEveryNewBikeButGetsNobodyThrough) {
     Enter();
-    // A death lets go of the stick, so the finger pushes again on every new bike.
-    for (int bike = 0; bike < 5; ++bike) Do("stick 0 0\nwait 0.5\nstick 0 1\nwait 10");
+    // One push, never lifted: each new bike rides on it at once, into the same hazard.
+    Do("stick 0 1\nwait 40");
     EXPECT_LE(Saved(), 1);
     EXPECT_GE(Deaths(), 4);
+    Kill();
+    Do("wait 0.6");
+    const float start = Bike()->Object().Position().z;
+    Do("wait 1.5");
+    EXPECT_GT(Bike()->Object().Position().z, start + 3);
+    Do("stick 0 0");
 }
 
 TEST_F(BikeMaster, ThePilotRidesTheWholeCourseAndTheWayHomeWorks) {
