@@ -235,6 +235,30 @@ TEST_F(Skyvault, RunnersSpawnAtThePlayersCheckpointAndNoneWhereFiveMoreAreMissin
     EXPECT_TRUE(Round().enemyManager->_allyParkourRunners.empty());
 }
 
+TEST_F(Skyvault, RunnersStartBesideAStandingPlayerAndPassWithoutShovingIt) {
+    for (const int level : {0, 8, 20}) {
+        Enter(level);
+        const Vec3 standing = Hero().Position();
+        const SkyvaultEnemyManager& runners = *Round().enemyManager;
+        float closestStart = 100, furthestShove = 0;
+        std::vector<const AllyParkourRunner*> seen;
+        for (float waited = 0; waited < 3 * runners.deltaTimeSpawnEnemy; waited += 0.1f) {
+            Do("wait 0.1");
+            furthestShove = std::max(furthestShove, Distance(Hero().Position(), standing));
+            for (const Ref<AllyParkourRunner>& runner : runners._allyParkourRunners) {
+                if (!runner || std::ranges::count(seen, runner.Get()) > 0) continue;
+                seen.push_back(runner.Get());
+                closestStart = std::min(closestStart, Distance(Flat(runner->Position()), Flat(standing)));
+            }
+        }
+        EXPECT_GE(seen.size(), 2u) << level;
+        EXPECT_GT(closestStart, 1.0f) << level;
+        EXPECT_LT(furthestShove, 0.05f) << level;
+        EXPECT_FALSE(Hero().isDie) << level;
+        Quit();
+    }
+}
+
 TEST_F(Skyvault, AnAiEnemyWalksItsStagesAndStandsStillAfterTheLast) {
     Enter(0);
     SkyvaultAiEnemy& enemy = Game::Pool().InstantiateSkyvaultAiEnemy();

@@ -23,6 +23,7 @@ constexpr float kWallDepth = 0.6f;
 constexpr float kCarrierGap = 0.25f;
 const Vec3 kCarrierSize{3, 0.6f, 3};
 constexpr float kKillMargin = 14;
+constexpr Vec3 kRunnerStarts[] = {{-1.6f, 0, -0.6f}, {0, 0, -1.5f}, {1.6f, 0, -0.6f}};
 
 /// A red slab that kills on touch; its top at `at`.
 SceneObject& KillSlab(SceneObject& parent, Vec3 at, Vec3 size, float yaw, bool visible = true) {
@@ -74,7 +75,8 @@ SkyTrack& SkyTrack::Checkpoint() {
     SceneObject& flag = CheckpointFlag(root, course.Ahead({0, 0, -kEdgeMargin - 0.4f}), course.Yaw(), 4);
     auto& checkpoint = flag.Add<SkyvaultCheckpoint>();
     checkpoint.SetId(int(stages.checkpoints.size()));
-    for (const float x : {-1.0f, 0.0f, 1.0f}) checkpoint.points.emplace_back(flag.AddChild("SpawnPoint", {x, 0, 0}));
+    // Runners start beside and behind the one who stands on the flag, never in them.
+    for (const Vec3 point : kRunnerStarts) checkpoint.points.emplace_back(flag.AddChild("SpawnPoint", point));
     stages.checkpoints.emplace_back(checkpoint);
     SceneObject& next = root.AddChild("Stage");
     stage = next.Add<SkyvaultStage>();
