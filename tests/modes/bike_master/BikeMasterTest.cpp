@@ -68,13 +68,15 @@ protected:
         Game::Ui().AdsBreakPanel->Dismiss();
         Game::Ui().RatingPanel->Dismiss();
     }
-    /// As analytics has heard of them.
-    int Deaths() {
+    /// How often analytics has heard of the event.
+    int Heard(std::string_view event) {
         std::ifstream events(data.Path() + "/analytics.jsonl");
-        int deaths = 0;
-        for (std::string line; std::getline(events, line);) deaths += line.starts_with("{\"event\":\"die\"");
-        return deaths;
+        const std::string start = fmt::format("{{\"event\":\"{}\"", event);
+        int heard = 0;
+        for (std::string line; std::getline(events, line);) heard += line.starts_with(start);
+        return heard;
     }
+    int Deaths() { return Heard("die"); }
 };
 
 TEST_F(BikeMaster, AFirstVisitStandsAtCheckpointZeroWithOnlyItsFlagGreen) {
@@ -396,6 +398,8 @@ TEST_F(BikeMaster, ThePilotRidesTheWholeCourseAndTheWayHomeWorks) {
     Do("autoplay win 1500");
     EXPECT_EQ(Saved(), 0);
     EXPECT_GE(Gold(), 49 * CheckPointBike::kReward + CheckPointBike::kFinalReward);
+    EXPECT_EQ(Heard("check_point_complete"), 50);
+    EXPECT_EQ(Heard("AdsReward_Displayed"), 0) << "ridden, not skipped nor boosted";
     GoHome();
     EXPECT_THAT(Controls(), Contains("HomeItem.OnSelect:BikeMaster"));
 }
