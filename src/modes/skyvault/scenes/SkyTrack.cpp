@@ -90,7 +90,7 @@ SkyTrack& SkyTrack::Checkpoint() {
     auto& checkpoint = flag.Add<SkyvaultCheckpoint>();
     checkpoint.SetId(int(stages.checkpoints.size()));
     // Runners start beside and behind the one who stands on the flag, never in them.
-    for (const Vec3 point : kRunnerStarts) checkpoint.points.emplace_back(flag.AddChild("SpawnPoint", point));
+    for (const Vec3& point : kRunnerStarts) checkpoint.points.emplace_back(flag.AddChild("SpawnPoint", point));
     stages.checkpoints.emplace_back(checkpoint);
     SceneObject& next = root.AddChild("Stage");
     stage = next.Add<SkyvaultStage>();
