@@ -1,4 +1,6 @@
 // Skyvault from its card, played by its pilot: the whole course to the win and home, and a death and back.
+#include <fstream>
+
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
 #include "game/profiles/PlayerProfile.h"
@@ -12,7 +14,17 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-using SkyvaultPlay = PlayTest;
+class SkyvaultPlay : public PlayTest {
+protected:
+    /// How often analytics has heard of the event.
+    int Heard(std::string_view event) {
+        std::ifstream events(data.Path() + "/analytics.jsonl");
+        const std::string start = fmt::format("{{\"event\":\"{}\"", event);
+        int heard = 0;
+        for (std::string line; std::getline(events, line);) heard += line.starts_with(start);
+        return heard;
+    }
+};
 
 TEST_F(SkyvaultPlay, ThePilotRunsTheWholeCourseFromTheFirstCheckpointToTheRewardAndHome) {
     Do("enter Skyvault");
@@ -21,6 +33,8 @@ TEST_F(SkyvaultPlay, ThePilotRunsTheWholeCourseFromTheFirstCheckpointToTheReward
     EXPECT_EQ(Game::Profile().SkyvaultProfile.Level, 30);
     const int gold = State()["gold"].As<int>();
     EXPECT_GE(gold, 30 * 50) << "every checkpoint paid";
+    EXPECT_EQ(Heard("check_point_complete"), 30);
+    EXPECT_EQ(Heard("AdsReward_Displayed"), 0) << "played, not skipped nor boosted";
     Do("tap WinPanel.NoThankButton\nwait 3");
     EXPECT_EQ(State()["gold"].As<int>(), gold + 1000);
     EXPECT_TRUE(SkyvaultController::Instance->IsPlaying());

@@ -64,6 +64,8 @@ bool IsSettingsButton(std::string_view id) {
 /// A home button if there is one; else settings, then home, closing first whatever covers the settings button.
 /// Where nothing leads on, as while a roulette spins, it waits as long as the steering lets it.
 void GoHome(Steering& steer) {
+    // The thumb leaves the stick to reach for home; a stick that it held would take it back when shown again.
+    steer.LetGo();
     for (int step = 0; step < kMostHomeSteps && !AtHome(); ++step) {
         // The settings' home button, or one of an end panel's that goes straight home. A HUD's home button
         // (the hider's) may open the settings instead, whose own home button is then the next step.

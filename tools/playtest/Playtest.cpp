@@ -12,6 +12,7 @@ Playtest::Playtest(const PlaytestSettings& settings)
     Prefs::Open();
     LocalServices::Get().ads = AdOutcome::Watch;
     if (!settings.recording.empty()) recorder = std::make_unique<Recorder>(settings.recording);
+    engine.AddStep(Phase::Commit, [this] { fallWatch.Check(); });
     settings.start();
     Frame();
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
+#include "playtest/FallWatch.h"
 #include "playtest/Hands.h"
 #include "playtest/Recorder.h"
 
@@ -60,6 +61,7 @@ public:
 private:
     Engine engine;
     ::Hands hands{*this};
+    FallWatch fallWatch;
     RandomGenerator dice;
     bool anyFailed = false;
     std::unique_ptr<Recorder> recorder;

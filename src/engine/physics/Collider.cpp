@@ -30,6 +30,11 @@ Collider& Collider::SetBounce(float value) {
     return *this;
 }
 
+Collider& Collider::SetExcludedLayers(LayerMask value) {
+    excludedLayers = value;
+    return *this;
+}
+
 Rigidbody* Collider::Body() const {
     if (!proxy->leaf) return Object().FindInParents<Rigidbody>();
     return proxy->body ? &proxy->body->rigidbody : nullptr;

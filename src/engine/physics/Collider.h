@@ -29,6 +29,9 @@ public:
     /// The share of its speed that a body keeps when it rebounds, 0..1.
     float Bounce() const { return bounce; }
     Collider& SetBounce(float value);
+    /// Colliders on these layers pass through it and sense nothing of it, whatever the layers' matrix says.
+    LayerMask ExcludedLayers() const { return excludedLayers; }
+    Collider& SetExcludedLayers(LayerMask value);
 
     /// The body that this is a part of, or null.
     Rigidbody* Body() const;
@@ -66,6 +69,7 @@ private:
     float friction = 0.6f;
     float bounce = 0;
     bool trigger = false;
+    LayerMask excludedLayers = 0;
 };
 
 class BoxCollider final : public Collider {

@@ -116,9 +116,11 @@ void Simulation::Step() {
 }
 
 void Simulation::NoteNeighbours(Proxy& part) {
-    const LayerMask ignored = ignoredLayers[part.collider.Object().GetLayer()];
+    const Collider& own = part.collider;
+    const LayerMask ignored = ignoredLayers[own.Object().GetLayer()] | own.ExcludedLayers();
     for (Proxy* other : tree.Within(part.bounds.Swept(VelocityOf(part) * kStep).Grown(kPartGap))) {
-        if (other->body != part.body && !other->collider.Object().IsIn(ignored)) contacts.Note(part, *other);
+        if (other->body == part.body || other->collider.Object().IsIn(ignored)) continue;
+        if (!own.Object().IsIn(other->collider.ExcludedLayers())) contacts.Note(part, *other);
     }
 }
 

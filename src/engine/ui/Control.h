@@ -18,6 +18,8 @@ struct PointerEventData {
     Vec2 position;
     /// The pixels moved since this pointer's last event.
     Vec2 delta;
+    /// In pixels: where the pointer went down.
+    Vec2 pressPosition;
     /// On release: the pointer was lifted over what it pressed, and not taken away by scrolling or hiding.
     bool isClick = false;
 };
@@ -45,6 +47,9 @@ public:
     std::vector<Key> keys;
     /// When off, it is drawn grey and swallows touches.
     bool interactable = true;
+    /// Hidden while a finger holds it, it is let go as ever; shown again before that finger is lifted, it is
+    /// pressed by it again, as a thumb that never left a stick expects.
+    bool isTakenBackWhenShown = false;
 
     Signal<> onPress;
     Signal<> onRelease;

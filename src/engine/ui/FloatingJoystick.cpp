@@ -10,6 +10,7 @@ constexpr float kDeadZone = 0.05f;
 
 void FloatingJoystick::OnCreate() {
     Control::OnCreate();
+    isTakenBackWhenShown = true;
     UiSystem::Get().Add(*this);
 }
 
@@ -29,19 +30,23 @@ void FloatingJoystick::Release() {
     Control::OnPointerUp({});
 }
 
-void FloatingJoystick::OnPointerDown(const PointerEventData& event) {
+void FloatingJoystick::OnPointerDown(const PointerEventData& event) { Take(event); }
+
+void FloatingJoystick::Take(const PointerEventData& event) {
     touched = true;
-    origin = GetRect().FromPixels(event.position);
+    origin = GetRect().FromPixels(event.pressPosition);
     if (base) {
         restingPlace = base->AnchoredPosition();
-        base->MoveToPixels(event.position);
+        base->MoveToPixels(event.pressPosition);
     }
-    Push({});
+    Push((GetRect().FromPixels(event.position) - origin) / radius);
     Control::OnPointerDown(event);
 }
 
 void FloatingJoystick::OnPointerDrag(const PointerEventData& event) {
-    if (touched) Push((GetRect().FromPixels(event.position) - origin) / radius);
+    // Only the finger that holds it drags it; one that the game let go of takes it up again.
+    if (!touched) Take(event);
+    Push((GetRect().FromPixels(event.position) - origin) / radius);
 }
 
 void FloatingJoystick::OnPointerUp(const PointerEventData&) {

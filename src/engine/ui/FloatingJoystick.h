@@ -3,7 +3,8 @@
 #include "engine/ui/Control.h"
 
 /// A stick that appears wherever a finger lands in its rectangle. W, A, S, D and the arrows push it too,
-/// as long as a finger could.
+/// as long as a finger could. A thumb that rests on it keeps it: let go by the game, or hidden for a while,
+/// the stick answers that thumb again as soon as it moves or the stick is shown, from where it first landed.
 class FloatingJoystick final : public Control {
 public:
     /// A child that rests where it was built and jumps under the finger, and the knob in the middle of it.
@@ -29,6 +30,8 @@ private:
     /// What the keys ask for in this frame. A finger comes first.
     void Steer(Vec2 keys);
     void Push(Vec2 value);
+    /// Stands under the finger's first landing and follows it.
+    void Take(const PointerEventData& event);
 
     Vec2 direction;
     Vec2 origin;

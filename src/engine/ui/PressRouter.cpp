@@ -37,6 +37,7 @@ ScrollView* ScrollViewAt(const UiTree& tree, Vec2 pixels) {
 
 void PressRouter::Route() {
     LetGoOfHidden();
+    TakeBackShown();
     for (const PointerEvent& event : Input::PointerEvents()) {
         if (event.phase == PointerPhase::Down) {
             PointerDown(event.id, event.position);
@@ -103,7 +104,7 @@ void PressRouter::RouteKeys() {
             if (!node.control || std::ranges::count(node.control->keys, key) == 0) continue;
             const std::optional<Vec2> point = tree.Reach(node);
             if (!point) continue;
-            presses.push_back({.event = {PointerEventData::kKeyPointer, *point}, .key = key});
+            presses.push_back({.event = {PointerEventData::kKeyPointer, *point}, .key = key, .start = *point});
             Grab(presses.back(), &node.rect->Object());
             break;
         }
@@ -112,7 +113,16 @@ void PressRouter::RouteKeys() {
 
 void PressRouter::LetGoOfHidden() {
     for (Press& press : presses) {
-        if (!press.handlers.empty() && !IsShown(press.target)) LetGo(press, false);
+        if (press.handlers.empty() || IsShown(press.target)) continue;
+        const Control* control = press.target ? press.target->Find<Control>() : nullptr;
+        if (control && control->isTakenBackWhenShown) press.hidden = press.target;
+        LetGo(press, false);
+    }
+}
+
+void PressRouter::TakeBackShown() {
+    for (Press& press : presses) {
+        if (press.hidden && IsShown(press.hidden)) Grab(press, std::exchange(press.hidden, nullptr).Get());
     }
 }
 
@@ -121,6 +131,7 @@ void PressRouter::Grab(Press& press, SceneObject* target) {
         return;
     }
     press.target = target;
+    press.event.pressPosition = press.start;
     if (const Rect* rect = target->Find<Rect>()) press.spot = rect->FromPixels(press.event.position);
     for (const auto& component : target->Components()) {
         auto* handler = dynamic_cast<PointerHandler*>(component.get());

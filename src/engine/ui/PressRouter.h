@@ -28,12 +28,15 @@ private:
         Vec2 start;
         /// Where the target was pressed, in its own units.
         Vec2 spot;
+        /// What was let go when it was hidden, and is pressed again once it is shown.
+        Ref<SceneObject> hidden;
     };
 
     void PointerDown(int id, Vec2 position);
     void PointerMove(Press& press, Vec2 position);
     void RouteKeys();
     void LetGoOfHidden();
+    void TakeBackShown();
     /// Whether a finger lifted there clicks what it pressed.
     static bool IsLiftedOnTarget(const Press& press, Vec2 pixels);
     /// Presses `target`, unless something else holds it.

@@ -191,8 +191,10 @@ void BicycleController::CheckGrounded() {
     const Vec3 from = Object().Position() + kUp * kRayLift;
     const bool hit =
         Physics::Raycast(from, kDown, kGroundRay + kRayLift, {kAllLayers, Triggers::Ignore, rb.Get()}).has_value();
+    // A landing is the ray finding the ground after it had lost it. Just after a hop the bike is still on
+    // the ground, though no longer grounded: that gives no second hop.
     if (hit) {
-        if (!isGrounded) {
+        if (!rayHadGround) {
             if (!isDescending) canJump = true;
             if (wasInAir && airTime > minAirTimeForLanding) {
                 if (landingEffect) landingEffect->Play();
@@ -206,6 +208,7 @@ void BicycleController::CheckGrounded() {
         wasInAir = true;
         airTime += Time::kPhysicsStep;
     }
+    rayHadGround = hit;
     isAirborne = !isGrounded;
 }
 

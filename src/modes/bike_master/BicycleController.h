@@ -85,6 +85,8 @@ public:
     bool isMovingFast = false;
     bool wasInAir = false;
     float airTime = 0;
+    /// Whether the ground ray hit at its last look.
+    bool rayHadGround = true;
     bool isUmbrellaFlying = false;
     bool isDescending = false;
     float flyTimer = 0;

@@ -80,6 +80,21 @@ TEST_F(ContactsTest, AKinematicBodyMeetsStaticAndKinematicCollidersButTwoStatics
     EXPECT_TRUE(Near(bot.Position(), {0, 0, 9}));
 }
 
+TEST_F(ContactsTest, ACollidersExcludedLayersPassThroughItWhileAllElseMeetsIt) {
+    Floor();
+    Rigidbody& stander = Character({0, 0, 3});
+    stander.Object().SetLayer(7);
+    Witness& watcher = Watch(stander);
+    Witness& wall = Watch(Box({0, 1, 8}, {4, 2, 1}, "Wall"));
+    Rigidbody& runner = Character({0, 0, 0}).SetKinematic();
+    runner.Object().SetName("Runner").Get<CapsuleCollider>().SetExcludedLayers(MaskOf(7));
+    Slide(runner, {0, 0, 9}, 1.5f);
+    Run(2);
+    EXPECT_TRUE(Near(stander.Position(), {0, 0, 3}, 0.01f)) << "not shoved";
+    EXPECT_THAT(watcher.Take(), ElementsAre("touch Floor"));
+    EXPECT_THAT(wall.Take(), ElementsAre("touch Runner", "part Runner"));
+}
+
 TEST_F(ContactsTest, ABodyHearsWhatItsPartsTouchAndNotItsOwnParts) {
     Rigidbody& body = Character({}).SetKinematic();
     SceneObject& hammer = body.Object().AddChild("Hammer", {0, 1, 0.7f});

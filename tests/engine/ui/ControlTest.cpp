@@ -134,6 +134,37 @@ TEST_F(ControlTest, AHeldButtonIsReleasedWhenItIsHiddenAndMayBeDestroyed) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(ControlTest, AThumbThatRestsOnTheStickKeepsItWhenTheGameHidesItOrLetsGo) {
+    FloatingJoystick& stick = MakeStick();
+    Send(Down, {100, 100});
+    Send(Move, {100, 100 + stick.radius});
+    stick.Object().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(stick.Direction(), Vec2{});
+    EXPECT_EQ(releases, 1);
+    // The thumb has not moved: shown again, the stick stands where it landed and answers it at once.
+    stick.Object().SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(Near(stick.Direction(), Vec2{0, 1}));
+    EXPECT_TRUE(Near(stick.base->PixelBounds().Center(), Vec2{100, 100}));
+    stick.Release();
+    EXPECT_EQ(stick.Direction(), Vec2{});
+    EXPECT_EQ(releases, 2);
+    Send(Move, {100 + stick.radius, 100});
+    EXPECT_TRUE(Near(stick.Direction(), Vec2{1, 0}));
+    EXPECT_TRUE(Near(stick.base->PixelBounds().Center(), Vec2{100, 100}));
+    Send(Up, {100 + stick.radius, 100});
+    EXPECT_EQ(stick.Direction(), Vec2{});
+    EXPECT_EQ(releases, 3);
+    // A lifted thumb is gone for good.
+    stick.Object().SetActive(false);
+    Frames(1);
+    stick.Object().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(stick.Direction(), Vec2{});
+    EXPECT_FALSE(stick.IsPressed());
+}
+
 TEST_F(ControlTest, KeysPushTheStickWhileAFingerCould) {
     FloatingJoystick& stick = MakeStick();
     SetKey(Key::W, true);

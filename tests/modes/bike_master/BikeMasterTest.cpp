@@ -70,13 +70,15 @@ protected:
         Game::Ui().AdsBreakPanel->Dismiss();
         Game::Ui().RatingPanel->Dismiss();
     }
-    /// As analytics has heard of them.
-    int Deaths() {
+    /// How often analytics has heard of the event.
+    int Heard(std::string_view event) {
         std::ifstream events(data.Path() + "/analytics.jsonl");
-        int deaths = 0;
-        for (std::string line; std::getline(events, line);) deaths += line.starts_with("{\"event\":\"die\"");
-        return deaths;
+        const std::string start = fmt::format("{{\"event\":\"{}\"", event);
+        int heard = 0;
+        for (std::string line; std::getline(events, line);) heard += line.starts_with(start);
+        return heard;
     }
+    int Deaths() { return Heard("die"); }
 };
 
 TEST_F(BikeMaster, TheRideIsHeardWhileTheSoundIsOnAndOnlyThen) {
@@ -319,6 +321,29 @@ TEST_F(BikeMaster, AHopIsCappedAndTheDoubleJumpBoosterHopsHigherUntilItEnds) {
     EXPECT_EQ(bike.bunnyHopStrength, own);
 }
 
+TEST_F(BikeMaster, TwoTapsOfJumpInARowHopOnceAndOnlyTheBoosterHopsHigher) {
+    BicycleController& bike = Enter();
+    // The highest the bike's foot rises after `taps` taps of the jump button, one a frame apart.
+    auto hop = [&](int taps) {
+        Do("wait 1.6");
+        const float ground = bike.Object().Position().y;
+        for (int tap = 0; tap < taps; ++tap) Do("tap BikeMasterPanel.Jump");
+        float top = ground;
+        for (int frame = 0; frame < 150; ++frame) {
+            Do("wait 0.0167");
+            top = std::max(top, bike.Object().Position().y);
+        }
+        return top - ground;
+    };
+    const float once = hop(1);
+    EXPECT_NEAR(hop(2), once, 0.05f);
+    EXPECT_NEAR(hop(3), once, 0.05f);
+    EventManager::Instance().Raise(BoosterEvent(BoosterType::doubleUp, true));
+    const float boosted = hop(1);
+    EXPECT_GT(boosted, once + 1);
+    EXPECT_NEAR(hop(2), boosted, 0.05f);
+}
+
 TEST_F(BikeMaster, TheUmbrellaRisesHoversAndSinksBackUnderTheGravityItFound) {
     BicycleController& bike = Enter();
     bike.Jump();
@@ -383,12 +408,18 @@ TEST_F(BikeMaster, AGlowingStripAndTheSeaKillAndTheBarsStartAgainForANewBike) {
     EXPECT_EQ(bar.Object().LocalPosition(), bar.from);
 }
 
-TEST_F(BikeMaster, HoldingTheStickForwardGetsNobodyThrough) {
+TEST_F(BikeMaster, AThumbHeldForwardRidesEveryNewBikeButGetsNobodyThrough) {
     Enter();
-    // A death lets go of the stick, so the finger pushes again on every new bike.
-    for (int bike = 0; bike < 5; ++bike) Do("stick 0 0\nwait 0.5\nstick 0 1\nwait 10");
+    // One push, never lifted: each new bike rides on it at once, into the same hazard.
+    Do("stick 0 1\nwait 40");
     EXPECT_LE(Saved(), 1);
     EXPECT_GE(Deaths(), 4);
+    Kill();
+    Do("wait 0.6");
+    const float start = Bike()->Object().Position().z;
+    Do("wait 1.5");
+    EXPECT_GT(Bike()->Object().Position().z, start + 3);
+    Do("stick 0 0");
 }
 
 TEST_F(BikeMaster, ThePilotRidesTheWholeCourseAndTheWayHomeWorks) {
@@ -396,6 +427,8 @@ TEST_F(BikeMaster, ThePilotRidesTheWholeCourseAndTheWayHomeWorks) {
     Do("autoplay win 1500");
     EXPECT_EQ(Saved(), 0);
     EXPECT_GE(Gold(), 49 * CheckPointBike::kReward + CheckPointBike::kFinalReward);
+    EXPECT_EQ(Heard("check_point_complete"), 50);
+    EXPECT_EQ(Heard("AdsReward_Displayed"), 0) << "ridden, not skipped nor boosted";
     GoHome();
     EXPECT_THAT(Controls(), Contains("HomeItem.OnSelect:BikeMaster"));
 }

@@ -1,4 +1,6 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +11,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/profiles/PlayerProfile.h"
+#include "game/scenery/Route.h"
 #include "modes/skyvault/Platforms.h"
 #include "modes/skyvault/Runners.h"
 #include "modes/skyvault/SkyvaultAiEnemy.h"
@@ -235,6 +238,30 @@ TEST_F(Skyvault, RunnersSpawnAtThePlayersCheckpointAndNoneWhereFiveMoreAreMissin
     EXPECT_TRUE(Round().enemyManager->_allyParkourRunners.empty());
 }
 
+TEST_F(Skyvault, RunnersStartBesideAStandingPlayerAndPassWithoutShovingIt) {
+    for (const int level : {0, 8, 20}) {
+        Enter(level);
+        const Vec3 standing = Hero().Position();
+        const SkyvaultEnemyManager& runners = *Round().enemyManager;
+        float closestStart = 100, furthestShove = 0;
+        std::vector<const AllyParkourRunner*> seen;
+        for (float waited = 0; waited < 3 * runners.deltaTimeSpawnEnemy; waited += 0.1f) {
+            Do("wait 0.1");
+            furthestShove = std::max(furthestShove, Distance(Hero().Position(), standing));
+            for (const Ref<AllyParkourRunner>& runner : runners._allyParkourRunners) {
+                if (!runner || std::ranges::count(seen, runner.Get()) > 0) continue;
+                seen.push_back(runner.Get());
+                closestStart = std::min(closestStart, Distance(Flat(runner->Position()), Flat(standing)));
+            }
+        }
+        EXPECT_GE(seen.size(), 2u) << level;
+        EXPECT_GT(closestStart, 1.0f) << level;
+        EXPECT_LT(furthestShove, 0.05f) << level;
+        EXPECT_FALSE(Hero().isDie) << level;
+        Quit();
+    }
+}
+
 TEST_F(Skyvault, AnAiEnemyWalksItsStagesAndStandsStillAfterTheLast) {
     Enter(0);
     SkyvaultAiEnemy& enemy = Game::Pool().InstantiateSkyvaultAiEnemy();
@@ -319,6 +346,58 @@ TEST_F(Skyvault, AKillSurfaceTakesARunnerOffTheCourse) {
     EXPECT_FALSE(runner.Object().IsActiveSelf());
     for (const Ref<AllyParkourRunner>& live : Round().enemyManager->_allyParkourRunners) {
         EXPECT_NE(live.Get(), &runner);
+    }
+}
+
+/// Whatever dresses the course: a model placed by name, which nobody walks on.
+void CollectDressing(const SceneObject& object, std::vector<const SceneObject*>& found) {
+    for (const SceneObject* child : object.Children()) {
+        if (Models::Has(child->Name()) && !child->Find<Collider>()) {
+            found.push_back(child);
+        } else {
+            CollectDressing(*child, found);
+        }
+    }
+}
+
+TEST_F(Skyvault, NoDressingStandsOnTheWayOrHidesARespawnFromTheCamera) {
+    Enter();
+    const PilotRoute& route = *Scenes::FindFirst<PilotRoute>();
+    std::vector<const SceneObject*> dressing;
+    CollectDressing(route.Object(), dressing);
+    ASSERT_GT(dressing.size(), 30u);
+    // Room for a runner and a jump along the way, and the line from a respawn up to the camera behind it.
+    constexpr float kAside = 1.5f, kOverhead = 5;
+    const auto blocks = [&](const Bounds& space) {
+        for (const SceneObject* dress : dressing) {
+            for (const MeshRenderer* part : dress->FindAllInChildren<MeshRenderer>()) {
+                if (part->WorldBounds().Overlaps(space)) {
+                    const Vec3 at = dress->Position();
+                    return fmt::format("{} at {:.1f} {:.1f} {:.1f}", dress->Name(), at.x, at.y, at.z);
+                }
+            }
+        }
+        return std::string();
+    };
+    // The first thing that a box swept along the line meets, if anything.
+    const auto sweep = [&](Vec3 from, Vec3 to, Vec3 below, Vec3 above) {
+        for (float t = 0; t <= 1.01f; t += 0.1f) {
+            const Vec3 at = Lerp(from, to, t);
+            if (std::string hit = blocks({at - below, at + above}); !hit.empty()) return hit;
+        }
+        return std::string();
+    };
+    const Vec3 below{kAside, 0.2f, kAside}, above{kAside, kOverhead, kAside};
+    for (std::size_t i = 1; i < route.steps.size(); ++i) {
+        const RouteStep& step = route.steps[i];
+        EXPECT_EQ(sweep(route.steps[i - 1].to, step.point, below, above), "") << "on the way to step " << i;
+        EXPECT_EQ(sweep(step.point, step.to, below, above), "") << "along step " << i;
+    }
+    for (int i = 0; i < int(Stages().Checkpoints().size()); ++i) {
+        const SceneObject& respawn = Checkpoint(i).Object();
+        const Vec3 head = respawn.Position() + kUp * 1.6f;
+        const Vec3 camera = head + respawn.Rotation() * Vec3{0, 0, -5} + kUp * 3.5f;
+        EXPECT_EQ(sweep(head, camera, Vec3{0.6f}, Vec3{0.6f}), "") << "between checkpoint " << i << " and its camera";
     }
 }
 

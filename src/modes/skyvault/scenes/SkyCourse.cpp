@@ -35,7 +35,7 @@ void Meadow(SkyTrack& t) {
     t.course.Ramp(5, 1.5f).Hops({.count = 3, .gap = 2, .rise = 0.4f, .size = {2.5f, 1, 2.5f}});
     t.Checkpoint(); // 4
     t.KillGap(1.2f).KillGap(1.6f);
-    t.Beside("tree", {4, 0, -3}, 40);
+    t.Beside("tree", {6, 0, -3}, 40);
 }
 
 /// Checkpoints 5 to 9: ladders, narrower blocks, and red strips to weave round.
@@ -58,7 +58,7 @@ void Candy(SkyTrack& t) {
     t.course.Walk(5, 1.2f);
     t.Checkpoint(); // 9
     t.course.Ladder(4).Walk(2).Stairs(4, 0.3f);
-    t.Beside("balloon", {6, 3, 0});
+    t.Beside("balloon", {-6, 3, 0});
 }
 
 /// Checkpoints 10 to 14: platforms that never rest, sideways and up.
@@ -115,7 +115,7 @@ void Peaks(SkyTrack& t) {
     t.KillGap(2.2f);
     t.Checkpoint(); // 24
     t.course.Ladder(5).Walk(2).Hops({.count = 3, .gap = 3.5f});
-    t.Beside("pine", {-4, 0, -2}).Beside("pine", {4, 0, -5});
+    t.Beside("pine", {-6.5f, 0, -3}).Beside("pine", {4, 0, -5});
 }
 
 /// Checkpoints 25 to 30, and the finish: everything at once, and the longest jumps.
@@ -138,7 +138,7 @@ void Temple(SkyTrack& t) {
     t.Checkpoint(); // 30
     t.Zigzag(3, 2).Mover(8, 2);
     t.KillGap(2.5f);
-    t.Beside("sv_temple", {0, -12, 16}, 0, 1.2f);
+    t.Beside("sv_temple", {0, -12, 19.5f}, 0, 1.2f);
     t.Finish();
 }
 

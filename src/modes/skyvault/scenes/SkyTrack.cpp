@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/Tags.h"
 #include "game/scenery/Route.h"
@@ -23,6 +24,20 @@ constexpr float kWallDepth = 0.6f;
 constexpr float kCarrierGap = 0.25f;
 const Vec3 kCarrierSize{3, 0.6f, 3};
 constexpr float kKillMargin = 14;
+constexpr Vec3 kRunnerStarts[] = {{-1.6f, 0, -0.6f}, {0, 0, -1.5f}, {1.6f, 0, -0.6f}};
+/// Around the way and above it, what scenery keeps out of.
+constexpr float kClearance = 3;
+constexpr float kHeadroom = 6;
+constexpr float kAfarStep = 2;
+constexpr int kMostAfarSteps = 20;
+
+/// The room that a model takes at any yaw.
+Bounds SpaceOf(std::string_view model, Vec3 at, float scale) {
+    const Bounds& bounds = Models::Get(model).bounds;
+    const Vec3 reach = glm::max(glm::abs(bounds.min), glm::abs(bounds.max)) * scale;
+    const float across = std::max(reach.x, reach.z);
+    return {at + Vec3{-across, bounds.min.y * scale, -across}, at + Vec3{across, bounds.max.y * scale, across}};
+}
 
 /// A red slab that kills on touch; its top at `at`.
 SceneObject& KillSlab(SceneObject& parent, Vec3 at, Vec3 size, float yaw, bool visible = true) {
@@ -74,7 +89,8 @@ SkyTrack& SkyTrack::Checkpoint() {
     SceneObject& flag = CheckpointFlag(root, course.Ahead({0, 0, -kEdgeMargin - 0.4f}), course.Yaw(), 4);
     auto& checkpoint = flag.Add<SkyvaultCheckpoint>();
     checkpoint.SetId(int(stages.checkpoints.size()));
-    for (const float x : {-1.0f, 0.0f, 1.0f}) checkpoint.points.emplace_back(flag.AddChild("SpawnPoint", {x, 0, 0}));
+    // Runners start beside and behind the one who stands on the flag, never in them.
+    for (const Vec3& point : kRunnerStarts) checkpoint.points.emplace_back(flag.AddChild("SpawnPoint", point));
     stages.checkpoints.emplace_back(checkpoint);
     SceneObject& next = root.AddChild("Stage");
     stage = next.Add<SkyvaultStage>();
@@ -92,7 +108,36 @@ SkyTrack& SkyTrack::Finish() {
     Goal(root, middle, course.Yaw(), 5).SetTag(Tag::Untagged);
     course.Route().Walk(middle);
     CloseStage();
+    PlaceAfar();
     return *this;
+}
+
+bool SkyTrack::IsClearOfRoute(const Bounds& space) const {
+    const auto& steps = course.Route().steps;
+    const auto isClearOf = [&](Vec3 point) {
+        return !Bounds{point - Vec3{kClearance, 1, kClearance}, point + Vec3{kClearance, kHeadroom, kClearance}}
+                    .Overlaps(space);
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Vec3 from = i == 0 ? steps[i].point : steps[i - 1].to;
+        const int samples = 1 + int(Distance(from, steps[i].point) / kClearance);
+        for (int sample = 0; sample <= samples; ++sample) {
+            if (!isClearOf(Lerp(from, steps[i].point, float(sample) / float(samples)))) return false;
+        }
+        if (!isClearOf(steps[i].to)) return false;
+    }
+    return true;
+}
+
+void SkyTrack::PlaceAfar() {
+    for (const Afar& piece : std::exchange(afar, {})) {
+        Vec3 at = piece.at;
+        for (int step = 0; step < kMostAfarSteps && !IsClearOfRoute(SpaceOf(piece.model, at, piece.scale)); ++step) {
+            at += piece.outward * kAfarStep;
+        }
+        SceneObject& placed = Dress(root, piece.model, at, piece.yaw, piece.scale);
+        if (!piece.onTop.empty()) Dress(placed, piece.onTop, {0.8f, 0, 0.4f}, piece.onTopYaw);
+    }
 }
 
 void SkyTrack::CloseStage() {
@@ -116,9 +161,19 @@ void SkyTrack::CloseStage() {
     const int stageIndex = int(stages._listStage.size());
     const float away = stageIndex % 2 == 0 ? -1.0f : 1.0f;
     const Vec3 across = Euler(0, course.Yaw(), 0) * Vec3{away * 15, -6, 0};
-    SceneObject& islet = Dress(root, "sv_islet", middle + across, float(stageIndex * 53));
-    Dress(islet, stageIndex % 3 == 0 ? "pine" : "tree", {0.8f, 0, 0.4f}, float(stageIndex * 20));
-    if (stageIndex % 4 == 1) Dress(root, "balloon", middle + across * 0.8f + Vec3{0, 9, 0}, float(stageIndex * 31));
+    const Vec3 outward = Normalized(Flat(across));
+    afar.push_back({.model = "sv_islet",
+                    .at = middle + across,
+                    .outward = outward,
+                    .yaw = float(stageIndex * 53),
+                    .onTop = stageIndex % 3 == 0 ? "pine" : "tree",
+                    .onTopYaw = float(stageIndex * 20)});
+    if (stageIndex % 4 == 1) {
+        afar.push_back({.model = "balloon",
+                        .at = middle + across * 0.8f + Vec3{0, 9, 0},
+                        .outward = outward,
+                        .yaw = float(stageIndex * 31)});
+    }
     for (int i = 0; i < 2; ++i) {
         const float side = (stageIndex + i) % 2 == 0 ? -1.0f : 1.0f;
         Dress(root, "cloud", {middle.x + side * 7, low.y - kKillDepth + 1.5f, middle.z + float(i) * 5 - 2},

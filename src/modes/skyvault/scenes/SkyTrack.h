@@ -3,8 +3,11 @@
 // and linked for the runners' navigation.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/Bounds.h"
 #include "game/scenery/Course.h"
 
 class SkyvaultStage;
@@ -45,8 +48,25 @@ public:
     Course course;
 
 private:
+    /// Scenery far off the way. It is placed once the whole way is known, as far out as it must be to keep
+    /// clear of it: nothing hangs over a jump or between a respawn and its camera.
+    struct Afar {
+        std::string model;
+        Vec3 at;
+        /// Flat, and of unit length: the way it moves until it is clear.
+        Vec3 outward;
+        float yaw = 0;
+        float scale = 1;
+        /// What stands on it, if anything, and its yaw there.
+        std::string onTop;
+        float onTopYaw = 0;
+    };
+
     /// Lists the route's steps since the last checkpoint on the stage, and lays the kill surface below.
     void CloseStage();
+    void PlaceAfar();
+    /// Whether the room round the way, and above it, is free of that space.
+    bool IsClearOfRoute(const Bounds& space) const;
     void Link(Vec3 from, Vec3 to);
     Vec3 LastPoint() const;
 
@@ -55,4 +75,5 @@ private:
     Ref<SkyvaultStage> stage;
     std::size_t stageFirstStep = 0;
     SkyTheme theme{};
+    std::vector<Afar> afar;
 };

@@ -20,12 +20,13 @@ namespace {
 constexpr float kRadius = 0.35f;
 constexpr float kHeight = 1.8f;
 
-/// A blocky runner in a random outfit, with a shadow, who is pushed by nobody.
+/// A blocky runner in a random outfit, with a shadow, who is pushed by nobody and passes through the player,
+/// so that nobody is shoved off a beam by those who liven the course.
 CharacterModel& AddRunnerBody(SceneObject& object) {
     object.SetTag(Tag::Bot).SetLayer(Layer::Bot);
     CharacterModel& character = AddCharacter(object, CharacterRole::Bot);
     object.Add<BlobShadow>().radius = 0.45f;
-    object.Add<CapsuleCollider>(kRadius, kHeight, Vec3{0, kHeight / 2, 0});
+    object.Add<CapsuleCollider>(kRadius, kHeight, Vec3{0, kHeight / 2, 0}).SetExcludedLayers(MaskOf(Layer::Player));
     object.Add<Rigidbody>().SetKinematic();
     return character;
 }
