@@ -331,6 +331,21 @@ TEST_F(ToiletWar, AMissileHurtsItsTargetAndBurstsInTheAirWhenTheTargetIsDead) {
     EXPECT_EQ(round.GetZombieLive(), int(bosses.size()) - 1);
 }
 
+TEST_F(ToiletWar, ACameraManFiresOnlyAtBossesWithinHisReach) {
+    ToiletWarController& round = Enter();
+    // The bosses stand still while the settings are open.
+    Do("tap ToiletWarPanel.OpenSetting\nwait 0.3");
+    const TwCameraManController& cameraMan = *round.listCameraManController[2];
+    TwBossToiletController& boss = *LiveBosses()[0];
+    for (const auto& [distance, seen] : {std::pair{4.0f, false}, {2.5f, true}}) {
+        boss.agent->SetEnabled(false);
+        boss.Object().SetPosition(cameraMan.Position() - Vec3{distance, 0, 0});
+        boss.agent->SetEnabled(true);
+        Do("wait 0.1");
+        EXPECT_EQ(cameraMan.FindNearestTarget() == &boss, seen) << distance;
+    }
+}
+
 TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
     ToiletWarController& round = Enter();
     for (const Ref<SceneObject>& bot : round.listBot) {
