@@ -139,6 +139,23 @@ TEST_F(HideAndSeek, TheRewardedChangeOfSideDealsTheOtherRoleAndReportsTheSideLef
                 testing::HasSubstr(R"("event":"Reward change side: ","params":{"Value: ":"hidder"})"));
 }
 
+TEST_F(HideAndSeek, AChangeOfSideAdThatPaysNothingLeavesTheDealtRoleOnTime) {
+    for (const char* outcome : {"skip", "none", "fail"}) {
+        Do(fmt::format("ads {}\nwait 3\ntap HomeItem.OnSelect:HideAndSeek", outcome));
+        // The swaps have just ended.
+        ASSERT_TRUE(Running().WaitUntil([] { return Roulette().btnChangeSide->IsActiveSelf(); }, 12));
+        Roulette().imgSeeker->SetActive(false);
+        Roulette().imgHider->SetActive(true);
+        Do("tap HASRandomTypeUi.ChangeSide\nwait 3.5");
+        EXPECT_EQ(Round().hideAndSeekState, HideAndSeekState::SelectType) << outcome;
+        EXPECT_TRUE(Running().WaitUntil([] { return Round().hideAndSeekState == HideAndSeekState::Wait; }, 1))
+            << outcome;
+        EXPECT_EQ(Disguise().playerType, HASPlayerType::hidder) << outcome;
+        EXPECT_TRUE(Game::Ui().hidderMoveUi->IsVisible()) << outcome;
+        Do("home");
+    }
+}
+
 TEST_F(HideAndSeek, TheSettingsTakeTheRoleHudAwayWhileOpen) {
     Enter(HASPlayerType::hidder);
     Do("wait 0.6\ntap HidderMoveUi.OnHome\nwait 0.5");
