@@ -49,6 +49,12 @@ protected:
         for (const Ref<SceneObject>& boss : Round().listBoss) bosses.push_back(&boss->Get<TwBossToiletController>());
         return bosses;
     }
+    /// Kills the allies, so that the round lasts as long as the test needs it.
+    void KillAllBots() {
+        for (const Ref<SceneObject>& bot : Round().listBot) {
+            bot->Get<TWBotOnlineController>().GetDamageable().TakeDamage(100, nullptr, false);
+        }
+    }
     /// Kills what is left of the bosses, and lets their deaths be reported.
     void KillAllBosses() {
         for (TwBossToiletController* boss : LiveBosses()) boss->GetDamageable().TakeDamage(100, nullptr, false);
@@ -90,6 +96,7 @@ TEST_F(ToiletWar, ARoundStartsWithBossesBotsAndTheTimeLeft) {
 
 TEST_F(ToiletWar, TheAdsBreakComesEachTimeTheClockPassesAMinute) {
     ToiletWarController& round = Enter();
+    KillAllBots();
     const AdsBreakPanel& adsBreak = *Game::Ui().AdsBreakPanel;
     round.remingTime = 62;
     Do("wait 1.05");
@@ -347,10 +354,8 @@ TEST_F(ToiletWar, ACameraManFiresOnlyAtBossesWithinHisReach) {
 }
 
 TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
-    ToiletWarController& round = Enter();
-    for (const Ref<SceneObject>& bot : round.listBot) {
-        bot->Get<TWBotOnlineController>().GetDamageable().TakeDamage(100, nullptr, false);
-    }
+    Enter();
+    KillAllBots();
     TwBossToiletController* melee = nullptr;
     for (TwBossToiletController* boss : LiveBosses()) {
         if (boss->attackType == ToiletAttackType::Attack) melee = boss;
