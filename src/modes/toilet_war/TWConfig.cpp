@@ -13,13 +13,20 @@ TWFighterTuning ReadFighter(const ContentNode& row) {
             .speed = row["speed"].Within(0.1f, 30.0f)};
 }
 
+/// A camera-man has no sight beyond his reach: he fires at what comes within `rangeAtk`.
+TWFighterTuning ReadCameraMan(const ContentNode& row) {
+    return {.maxHp = row["maxHp"].Within(1, 1000),
+            .rangeAtk = row["rangeAtk"].Within(0.1f, 50.0f),
+            .speed = row["speed"].Within(0.1f, 30.0f)};
+}
+
 } // namespace
 
 TWConfig::TWConfig(const ContentNode& table)
     : listIndexScene(table["listIndexScene"].AsList<std::string>()),
       listNamesFakePlayer(table["listNamesFakePlayer"].AsList<std::string>()),
       meleeBoss(ReadFighter(table["meleeBoss"])), fireBallBoss(ReadFighter(table["fireBallBoss"])),
-      bot(ReadFighter(table["bot"])), cameraMan(ReadFighter(table["cameraMan"])),
+      bot(ReadFighter(table["bot"])), cameraMan(ReadCameraMan(table["cameraMan"])),
       fireBallSpeed(table["fireBallSpeed"].Within(0.1f, 50.0f)),
       missileSpeed(table["missileSpeed"].Within(0.1f, 100.0f)) {}
 

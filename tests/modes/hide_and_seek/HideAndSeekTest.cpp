@@ -1,3 +1,5 @@
+#include <list>
+
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -137,6 +139,23 @@ TEST_F(HideAndSeek, TheRewardedChangeOfSideDealsTheOtherRoleAndReportsTheSideLef
     Quit();
     EXPECT_THAT(data.Read("analytics.jsonl"),
                 testing::HasSubstr(R"("event":"Reward change side: ","params":{"Value: ":"hidder"})"));
+}
+
+TEST_F(HideAndSeek, AChangeOfSideAdThatPaysNothingLeavesTheDealtRoleOnTime) {
+    for (const char* outcome : {"skip", "none", "fail"}) {
+        Do(fmt::format("ads {}\nwait 3\ntap HomeItem.OnSelect:HideAndSeek", outcome));
+        // The swaps have just ended.
+        ASSERT_TRUE(Running().WaitUntil([] { return Roulette().btnChangeSide->IsActiveSelf(); }, 12));
+        Roulette().imgSeeker->SetActive(false);
+        Roulette().imgHider->SetActive(true);
+        Do("tap HASRandomTypeUi.ChangeSide\nwait 3.5");
+        EXPECT_EQ(Round().hideAndSeekState, HideAndSeekState::SelectType) << outcome;
+        EXPECT_TRUE(Running().WaitUntil([] { return Round().hideAndSeekState == HideAndSeekState::Wait; }, 1))
+            << outcome;
+        EXPECT_EQ(Disguise().playerType, HASPlayerType::hidder) << outcome;
+        EXPECT_TRUE(Game::Ui().hidderMoveUi->IsVisible()) << outcome;
+        Do("home");
+    }
 }
 
 TEST_F(HideAndSeek, TheSettingsTakeTheRoleHudAwayWhileOpen) {
@@ -365,35 +384,45 @@ namespace {
 /// The pilot on a chosen map and side, and the whole way from the card and back.
 class HideAndSeekPlay : public HideAndSeek {
 protected:
-    /// While the roulette turns: the round is played on that map instead.
-    static void ChooseMap(MapType map) {
-        HASMapSetUp& round = Round();
-        round.ActiveFalseMap();
-        round.listMap[std::size_t(map)]->SetActive(true);
-        round.mapType = map;
-        round.GetAllPosMove();
-        round.GetAllPosSpawnHidder();
-        round.GetAllPosSpawnSeeker();
-        Disguise().GetModelChildren(int(map));
+    /// A new player's first run with that seed, which decides the map of the first round.
+    void StartAfresh(std::uint64_t seed) {
+        Quit();
+        settings.dataDir = runs.emplace_back().Path();
+        settings.seed = seed;
     }
-    void PlayToWin(MapType map, HASPlayerType role) {
-        Do("wait 3\ntap HomeItem.OnSelect:HideAndSeek\nwait 1");
-        ChooseMap(map);
-        EXPECT_TRUE(Running().WaitUntil([] { return Roulette().btnChangeSide->IsActiveSelf(); }, 12));
-        Roulette().imgSeeker->SetActive(role == HASPlayerType::seeker);
-        Roulette().imgHider->SetActive(role != HASPlayerType::seeker);
+    /// The first seed whose first round is played on the map.
+    std::uint64_t SeedFor(MapType map) {
+        for (std::uint64_t seed = 1; seed <= kSeedsTried; ++seed) {
+            StartAfresh(seed);
+            Do("enter HideAndSeek");
+            if (Round().mapType == map) return seed;
+        }
+        ADD_FAILURE() << "no seed up to " << kSeedsTried << " plays on " << EnumName(map);
+        return 1;
+    }
+    /// Takes the side offered for an ad when the roulette deals the other, then lets the pilot win.
+    void PlayToWin(std::uint64_t seed, HASPlayerType role) {
+        StartAfresh(seed);
+        Do("enter HideAndSeek\nuntil HASRandomTypeUi.ChangeSide 12");
+        const MapType map = Round().mapType;
+        const bool seekerDealt = Roulette().imgSeeker->IsActiveSelf();
+        if (seekerDealt != (role == HASPlayerType::seeker)) Do("tap HASRandomTypeUi.ChangeSide");
+        // The ad is watched to its reward; a pilot would close it as one that came by itself.
+        EXPECT_TRUE(Running().WaitUntil([] { return Round().hideAndSeekState != HideAndSeekState::SelectType; }, 8));
         Do("autoplay win 300");
         EXPECT_EQ(Disguise().playerType, role) << EnumName(map) << " " << EnumName(role);
-        EXPECT_THAT(Controls(), Contains("WinPanel.NoThankButton"));
+        EXPECT_THAT(Controls(), Contains("WinPanel.NoThankButton")) << EnumName(map) << " " << EnumName(role);
+        Quit();
     }
+
+    static constexpr std::uint64_t kSeedsTried = 40;
+    std::list<TempDir> runs;
 };
 
 TEST_F(HideAndSeekPlay, ThePilotWinsOnEveryMapOnEitherSide) {
     for (const MapType map : {MapType::map1, MapType::map2, MapType::map3}) {
-        for (const HASPlayerType role : {HASPlayerType::seeker, HASPlayerType::hidder}) {
-            PlayToWin(map, role);
-            Do("home");
-        }
+        const std::uint64_t seed = SeedFor(map);
+        for (const HASPlayerType role : {HASPlayerType::seeker, HASPlayerType::hidder}) PlayToWin(seed, role);
     }
 }
 

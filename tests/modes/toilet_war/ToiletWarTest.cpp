@@ -1,6 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/core/FastPoolManager.h"
 #include "game/data/GameConfig.h"
@@ -21,10 +22,12 @@
 #include "modes/toilet_war/TWFireBall.h"
 #include "modes/toilet_war/TWHealBox.h"
 #include "modes/toilet_war/TWMissile.h"
+#include "modes/toilet_war/TWMotion.h"
 #include "modes/toilet_war/ToiletWarController.h"
 #include "modes/toilet_war/TwBossToiletController.h"
 #include "modes/toilet_war/TwCameraManController.h"
 #include "modes/toilet_war/ui/ToiletWarPanel.h"
+#include "playtest/Steering.h"
 #include "support/EngineTest.h"
 #include "support/PlayTest.h"
 
@@ -50,6 +53,20 @@ protected:
         std::vector<TwBossToiletController*> bosses;
         for (const Ref<SceneObject>& boss : Round().listBoss) bosses.push_back(&boss->Get<TwBossToiletController>());
         return bosses;
+    }
+    /// Starts the game again as someone who has come as far as that level, which chooses the arena.
+    void StoreLevel(int level) {
+        Running();
+        Prefs::SetInt(ToiletWarProfile::ToiletWarProfileParamater::CurrentLevel, level);
+        Prefs::Flush();
+        // Quitting would store the level that the game holds.
+        Kill();
+    }
+    /// Kills the allies, so that the round lasts as long as the test needs it.
+    void KillAllBots() {
+        for (const Ref<SceneObject>& bot : Round().listBot) {
+            bot->Get<TWBotOnlineController>().GetDamageable().TakeDamage(100, nullptr, false);
+        }
     }
     /// Kills what is left of the bosses, and lets their deaths be reported.
     void KillAllBosses() {
@@ -92,6 +109,7 @@ TEST_F(ToiletWar, ARoundStartsWithBossesBotsAndTheTimeLeft) {
 
 TEST_F(ToiletWar, TheAdsBreakComesEachTimeTheClockPassesAMinute) {
     ToiletWarController& round = Enter();
+    KillAllBots();
     const AdsBreakPanel& adsBreak = *Game::Ui().AdsBreakPanel;
     round.remingTime = 62;
     Do("wait 1.05");
@@ -359,11 +377,24 @@ TEST_F(ToiletWar, ABlowSoundsOnceWhoeverStrikesIt) {
     EXPECT_EQ(blows(), 1);
 }
 
-TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
+TEST_F(ToiletWar, ACameraManFiresOnlyAtBossesWithinHisReach) {
     ToiletWarController& round = Enter();
-    for (const Ref<SceneObject>& bot : round.listBot) {
-        bot->Get<TWBotOnlineController>().GetDamageable().TakeDamage(100, nullptr, false);
+    // The bosses stand still while the settings are open.
+    Do("tap ToiletWarPanel.OpenSetting\nwait 0.3");
+    const TwCameraManController& cameraMan = *round.listCameraManController[2];
+    TwBossToiletController& boss = *LiveBosses()[0];
+    for (const auto& [distance, seen] : {std::pair{4.0f, false}, {2.5f, true}}) {
+        boss.agent->SetEnabled(false);
+        boss.Object().SetPosition(cameraMan.Position() - Vec3{distance, 0, 0});
+        boss.agent->SetEnabled(true);
+        Do("wait 0.1");
+        EXPECT_EQ(cameraMan.FindNearestTarget() == &boss, seen) << distance;
     }
+}
+
+TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
+    Enter();
+    KillAllBots();
     TwBossToiletController* melee = nullptr;
     for (TwBossToiletController* boss : LiveBosses()) {
         if (boss->attackType == ToiletAttackType::Attack) melee = boss;
@@ -375,6 +406,50 @@ TEST_F(ToiletWar, AMeleeBossChasesATargetThatSteppedOutOfReach) {
     // Still within its sight, but far beyond a blow.
     player.PlaceAt(melee->Position() + Vec3{6, 0, 0}, 0);
     EXPECT_TRUE(Running().WaitUntil([&] { return melee->behaviour->GetCurrentState() == AiState::Move; }, 4));
+}
+
+TEST_F(ToiletWar, EveryCameraManAndHealBoxOfEveryArenaIsReachedOnFoot) {
+    constexpr int kWalkFrames = 15 * Playtest::kFrameRate;
+    constexpr float kJoinSeconds = 8;
+    Running();
+    const int arenas = int(Game::Config().twConfig->listIndexScene.size());
+    for (int level = 1; level <= arenas; ++level) {
+        StoreLevel(level);
+        ToiletWarController& round = Enter();
+        const std::string arena = round.NameCurrentScene();
+        // Nobody fights: the way there is what is tried.
+        for (const auto* fighters : {&round.listBoss, &round.listBot}) {
+            for (const Ref<SceneObject>& fighter : *fighters) fighter->SetActive(false);
+        }
+        Player& player = Game::Player();
+        const Vec3 start = round.playerStartPos->Position();
+        Steering steer(Running(), 300);
+        // From the start, along the way that the arena's mesh knows; then the help is taken there.
+        const auto walk = [&](Vec3 to, float within, const std::function<bool()>& taken, const std::string& what) {
+            player.PlaceAt(start, 0);
+            bool reached = false;
+            for (int frame = 0; frame < kWalkFrames && !reached; ++frame) {
+                reached = FlatDistance(player.Position(), to) <= within;
+                if (!reached && !steer.PushAlongPath(to)) steer.Push(to - player.Position());
+                steer.Frame();
+            }
+            steer.LetGo();
+            const Vec3 at = player.Position();
+            EXPECT_TRUE(reached) << arena << ": " << what << " at (" << to.x << ", " << to.z << ") is out of reach; "
+                                 << "the walk ended at (" << at.x << ", " << at.z << ")";
+            EXPECT_TRUE(Running().WaitUntil(taken, kJoinSeconds))
+                << arena << ": " << what << " at (" << to.x << ", " << to.z << ") was reached but not taken";
+        };
+        for (const Ref<TwCameraManController>& cameraMan : round.listCameraManController) {
+            walk(
+                cameraMan->Position(), 0.8f, [&] { return !cameraMan->IsWaiting(); }, "a camera-man");
+        }
+        for (const Ref<TWHealBox>& box : round.listHealBox) {
+            walk(
+                box->Position(), 0.3f, [&] { return !box->Object().IsActiveSelf(); }, "a heal box");
+        }
+        Quit();
+    }
 }
 
 TEST_F(ToiletWar, TheArenaFollowsTheStoredLevelInTurn) {
@@ -427,6 +502,31 @@ TEST_F(ToiletWarPlay, FromTheCardThroughAWinAndItsRewardBackHome) {
     Restart();
     Do("wait 3");
     EXPECT_EQ(Game::Profile().ToiletWarProfile.currentLevel, 2);
+}
+
+TEST_F(ToiletWarPlay, ThePilotWinsEveryArena) {
+    Running();
+    const std::vector<std::string> arenas = Game::Config().twConfig->listIndexScene;
+    Kill();
+    // The second time round, where the bosses are too tough for the allies alone.
+    const int first = int(arenas.size()) + 1;
+    for (int level = first; level < first + int(arenas.size()); ++level) {
+        // Each as a new player would come to it, with the free help still to take.
+        TempDir arenaData;
+        settings.dataDir = arenaData.Path();
+        Running();
+        Prefs::SetInt(ToiletWarProfile::ToiletWarProfileParamater::CurrentLevel, level);
+        Prefs::Flush();
+        Kill();
+        Do("enter ToiletWar\nautoplay win 300");
+        const std::string& arena = arenas[std::size_t(level - first)];
+        EXPECT_THAT(State()["scenes"].AsList<std::string>(), Contains(arena));
+        EXPECT_THAT(Controls(), Contains("WinPanel.NoThankButton")) << arena;
+        // The allies fought beside the player to the end.
+        EXPECT_GE(ToiletWarController::Instance->GetHumanLive(), 2) << arena;
+        Quit();
+    }
+    settings.dataDir = data.Path();
 }
 
 TEST_F(ToiletWarPlay, FromALossBackIntoPlay) {

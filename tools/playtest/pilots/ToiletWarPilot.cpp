@@ -24,6 +24,9 @@ constexpr float kLowHealth = 5;
 constexpr float kRoundStartSeconds = 15;
 /// A corner of the path nearer than this counts as passed.
 constexpr float kCornerReached = 0.5f;
+/// Well inside a camera-man's zone, and on a heal box.
+constexpr float kInZone = 0.8f;
+constexpr float kOnBox = 0.4f;
 /// For a panel to finish springing up.
 constexpr float kPanelSeconds = 5;
 
@@ -137,7 +140,7 @@ class ToiletWarPilot final : public Pilot {
             if (cameraMan && cameraMan->IsWaiting() && cameraMan->IsFree) waiting.push_back(cameraMan.Get());
         }
         if (TwCameraManController* cameraMan = Nearest(waiting, player.Position(), [](auto&) { return true; })) {
-            steer.WalkTo(cameraMan->Position(), 0.8f);
+            Approach(steer, cameraMan->Position(), kInZone);
             return true;
         }
         if (player.playerConfig.hp > kLowHealth) return false;
@@ -147,8 +150,19 @@ class ToiletWarPilot final : public Pilot {
         }
         TWHealBox* box = Nearest(boxes, player.Position(), [](auto&) { return true; });
         if (!box) return false;
-        steer.WalkTo(box->Position(), 0.4f);
+        Approach(steer, box->Position(), kOnBox);
         return true;
+    }
+
+    /// One frame's run along the mesh's way round the cover to the point, or a stop once within `within`.
+    static void Approach(Steering& steer, Vec3 point, float within) {
+        const Vec3 feet = steer.Character().Position();
+        if (FlatDistance(point, feet) > within) {
+            steer.Push(WayTo(feet, point));
+        } else {
+            steer.LetGo();
+        }
+        Step(steer);
     }
 };
 

@@ -92,24 +92,20 @@ void HASRandomTypeUi::SetTypeForPlayer() {
 }
 
 void HASRandomTypeUi::ChangeSide() {
-    // The role waits for the ad, which outlasts the offer; an ad that never ends waits no longer than this.
+    // The role is applied when the roulette's time is up, whatever the ad does: a skipped, failed or
+    // unfilled ad answers nothing. Only a reward moves it, so that the new side is seen for a moment.
     hideOffer.Kill();
     btnChangeSide->SetActive(false);
-    apply.Kill();
-    apply = DelayedCall(kAdWaitSeconds, [this] { ApplyRole(); });
-    const auto afterAd = [this] {
-        apply.Kill();
-        apply = DelayedCall(kAfterAdSeconds, [this] { ApplyRole(); });
-    };
-    const auto rewarded = [this, afterAd] {
+    const auto rewarded = [this] {
         if (!isOn || isApplied) return;
         SetTypeForPlayer();
         const HASPlayerType left = Disguise().playerType;
         ToggleCurrentMode();
         TrackingManager::TrackEvent("Reward change side: ", "Value: ", std::string(EnumName(left)));
-        afterAd();
+        apply.Kill();
+        apply = DelayedCall(kAfterAdSeconds, [this] { ApplyRole(); });
     };
-    AdManager::Instance->ShowRewardedVideo({*this, rewarded}, {*this, afterAd}, "change_side");
+    AdManager::Instance->ShowRewardedVideo({*this, rewarded}, {}, "change_side");
 }
 
 void HASRandomTypeUi::ToggleCurrentMode() {

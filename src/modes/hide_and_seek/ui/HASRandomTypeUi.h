@@ -36,9 +36,8 @@ public:
     static constexpr float kOfferSeconds = 2.5f;
     static constexpr float kApplySeconds = 4;
     static constexpr float kHideSeconds = 0.5f;
-    /// After the change-side ad, the new role shows for this long before it is applied.
+    /// After the change-side ad's reward, the new role shows for this long before it is applied.
     static constexpr float kAfterAdSeconds = 1.5f;
-    static constexpr float kAdWaitSeconds = 12;
 
 private:
     void ApplyRole();

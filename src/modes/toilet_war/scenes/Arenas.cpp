@@ -8,6 +8,7 @@ namespace {
 constexpr ArenaTheme kPark{Color::Hex(0x7BD36A), Color::Hex(0x3E9B4F), Color::Hex(0xC98A4B), Color::Hex(0xF3E2C0)};
 constexpr ArenaTheme kBeach{Color::Hex(0xF6DFA4), Color::Hex(0x5EC8F2), Color::Hex(0xFF8A5C), Color::Hex(0xFFFFFF)};
 constexpr ArenaTheme kSnow{Color::Hex(0xEEF5FF), Color::Hex(0x9CC7F0), Color::Hex(0x8FB8DE), Color::Hex(0xFFFFFF)};
+constexpr float kTowerCorner = 22;
 constexpr ArenaTheme kCastle{Color::Hex(0xC9C2B8), Color::Hex(0x8C8378), Color::Hex(0xA89F94), Color::Hex(0xE5484D)};
 
 // Every arena puts its places on the same plan, so that each is fair: the player starts at the south
@@ -45,7 +46,7 @@ void Beach(SceneObject& root) {
     arena.Cover({9, 0, 1}, {2.6f, 1, 2.6f}, -10);
     arena.Cover({0, 0, -8}, {4, 0.8f, 1});
     arena.Cover({-15, 0, -12}, {1, 1.1f, 3.5f});
-    for (const Vec3& spot : {Vec3{-18, 0, -2}, Vec3{18, 0, 6}, Vec3{-6, 0, 14}, Vec3{7, 0, -14}, Vec3{15, 0, -12}}) {
+    for (const Vec3& spot : {Vec3{-18, 0, -2}, Vec3{18, 0, 6}, Vec3{-6, 0, 14}, Vec3{11, 0, -20}, Vec3{15, 0, -12}}) {
         arena.Dress("tw_palm", spot, spot.z * 30);
     }
     arena.Dress("tw_umbrella", {-4, 0, 4});
@@ -73,8 +74,9 @@ void Snow(SceneObject& root) {
 void Castle(SceneObject& root) {
     Arena arena(root, kCastle);
     arena.Yard();
-    for (const float x : {-21.0f, 21.0f}) {
-        for (const float z : {-21.0f, 21.0f}) arena.Dress("tw_tower", {x, 0, z}, 0, 1);
+    // Tucked into the corners, clear of the heal boxes before them.
+    for (const float x : {-kTowerCorner, kTowerCorner}) {
+        for (const float z : {-kTowerCorner, kTowerCorner}) arena.Dress("tw_tower", {x, 0, z}, 0, 1);
     }
     arena.Dress("tw_keep", {0, 0, 19}, 0, 1);
     arena.Cover({-6, 0, 0}, {1, 1.4f, 5});

@@ -197,7 +197,7 @@ TwCameraManController& AddCameraMan(SceneObject& arena, Vec3 position, float yaw
     SceneObject& object = arena.AddChild("CameraMan", position).SetEuler({0, yaw, 0});
     auto& cameraMan = object.Add<TwCameraManController>();
     cameraMan.MaxHp = cameraMan.Hp = config.cameraMan.maxHp;
-    cameraMan.rangeAttack = config.cameraMan.rangeMove;
+    cameraMan.rangeAttack = config.cameraMan.rangeAtk;
     cameraMan.TargetLayer = kBosses;
     CharacterModel& character = AddCharacter(object, CharacterRole::Extra, "cameraman");
     // The crew's own clothes, so that nobody takes a camera-man for the player.
