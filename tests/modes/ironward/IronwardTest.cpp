@@ -511,6 +511,37 @@ TEST_F(Ironward, AChasingGuardCatchesThePlayerOnItsFloorAndNotOnTheFloorAbove) {
     EXPECT_TRUE(player.isDie);
 }
 
+TEST_F(Ironward, TheHallsGuardsWalkTheirRoundsApartWhileThePlayerWaitsAtEitherDoor) {
+    // Before the hall, and past its far door.
+    for (const int checkpoint : {4, 5}) {
+        SCOPED_TRACE(checkpoint);
+        Running();
+        Progress().checkPoint = checkpoint;
+        Enter();
+        std::vector<Bot*> guards;
+        for (Bot* each : Scenes::FindAll<Bot>()) {
+            const bool isPlain = !dynamic_cast<Bot_Cheif*>(each) && !dynamic_cast<Bot_MPolice*>(each);
+            if (isPlain && each->Object().IsActive()) guards.push_back(each);
+        }
+        ASSERT_EQ(guards.size(), 2u);
+        std::vector<float> nearest(guards.size(), 1e9f), farthest(guards.size(), -1e9f);
+        for (int look = 0; look < 40; ++look) {
+            Do("wait 0.5");
+            for (std::size_t i = 0; i < guards.size(); ++i) {
+                const Vec3 at = guards[i]->Position();
+                // On its own side of the way, never in a doorway.
+                EXPECT_GT(std::abs(at.x), 3) << "guard " << i << " at z " << at.z;
+                nearest[i] = std::min(nearest[i], at.z);
+                farthest[i] = std::max(farthest[i], at.z);
+            }
+            EXPECT_GT(Distance(guards[0]->Position(), guards[1]->Position()), 2);
+        }
+        for (std::size_t i = 0; i < guards.size(); ++i) EXPECT_GT(farthest[i] - nearest[i], 4) << "guard " << i;
+        EXPECT_FALSE(Game::Player().isDie);
+        GoHome();
+    }
+}
+
 struct DeathCase {
     PopupType popup;
     const char* control;

@@ -305,9 +305,9 @@ void Corridors(Prison& prison) {
     prison.CrossWall(z0 + 25.5f, 3);
     prison.Trigger(Tag::Kill, {0, 0, z0 + 25.5f}, {4, 3, 1.2f});
 
-    // Guards pace across the far hall; bombs lie by the walls.
-    prison.Guard({-5, 0, z0 + 31}, {{-5.5f, 0, z0 + 28}, {-5.5f, 0, z0 + 36}});
-    prison.Guard({5, 0, z0 + 35}, {{5.5f, 0, z0 + 29}, {5.5f, 0, z0 + 37}});
+    // Guards pace the far hall, each along its own wall from end to end; bombs lie on the floor between.
+    prison.Guard({-5, 0, z0 + 31}, {{-5.5f, 0, z0 + 26.6f}, {-5.5f, 0, z0 + 32}, {-5.5f, 0, z0 + 37.4f}});
+    prison.Guard({5, 0, z0 + 35}, {{5.5f, 0, z0 + 26.6f}, {5.5f, 0, z0 + 32}, {5.5f, 0, z0 + 37.4f}});
     for (const Vec3& at : {Vec3{-2.5f, 0, z0 + 27}, Vec3{2.8f, 0, z0 + 31}, Vec3{-2.2f, 0, z0 + 35}}) {
         SceneObject& spot = prison.Trigger(Tag::Untagged, at, {0.9f, 1, 0.9f});
         auto& bomb = spot.Add<Boom>();
