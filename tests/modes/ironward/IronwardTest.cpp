@@ -131,6 +131,35 @@ TEST_F(Ironward, ACatchOffersARevivalAndDecliningItLeadsToPlayingAgain) {
     EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(0)), 0.5f);
 }
 
+TEST_F(Ironward, AWalkOffEitherEndStopsAtAWallAndAFallIsRevivedOnTheCheckpointsFloor) {
+    Running();
+    Progress().checkPoint = 0;
+    Enter();
+    // Backwards out of the cell, from the first spawn.
+    Do("wait 0.5\nstick 0 -1\nwait 3\nstick 0 0\nwait 1");
+    EXPECT_GT(PlayerPosition().y, -0.1f);
+    EXPECT_GT(PlayerPosition().z, 0);
+    EXPECT_FALSE(Game::Player().isDie);
+    GoHome();
+
+    // On, past the helipad's far end, beside the helicopter.
+    Progress().checkPoint = 25;
+    Enter();
+    const float end = CheckpointAt(25).z + 22;
+    // Without the pad's guard, who would catch whoever walks there.
+    for (Bot* guard : Scenes::FindAll<Bot>()) guard->Object().SetActive(false);
+    Do(fmt::format("teleport 4.5 0.1 {}\nwait 0.3\nstick 0 1\nwait 3\nstick 0 0\nwait 1", end - 6));
+    EXPECT_GT(PlayerPosition().y, -0.1f);
+    EXPECT_LT(PlayerPosition().z, end);
+
+    // Whoever gets out all the same is caught below, and revived on the checkpoint's floor.
+    Do(fmt::format("teleport 0 -12 {}\nuntil ReviveUi.Revive 6\ntap ReviveUi.Revive\nwait 6", end + 1.5f));
+    EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(25)), 0.5f);
+    Do("wait 5");
+    EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(25)), 0.5f);
+}
+
 TEST_F(Ironward, GoingHomeFromAPopupThatStopsTimeGivesTimeBack) {
     Enter();
     Game::Ui().winUi->SetInfo();

@@ -43,6 +43,9 @@ constexpr RoomTheme kYard{Color::Hex(0x9ED36A), Color::Hex(0xC9C2B8), Color::Hex
 constexpr RoomTheme kRoof{Color::Hex(0xC9C2B8), Color::Hex(0xA89F94), Color::Hex(0xFFCB2B)};
 
 constexpr float kCounterHeight = 0.9f;
+/// How far the bounds reach below the floor, and their whole height.
+constexpr float kBelowFloor = -10;
+constexpr float kBoundsHeight = 40;
 
 /// A trigger round a solid piece, by which a weapon reaches it.
 SceneObject& Reach(SceneObject& piece, std::string_view tag, Vec3 size) {
@@ -1002,15 +1005,23 @@ void BuildPrison(SceneObject& root) {
     Yard(prison);
     Roof(prison);
     Helipad(prison);
-    prison.Finish();
+    prison.Close();
     prison.list.Validate();
 
     const float length = prison.z;
-    Border(root, {0, 0, length / 2}, {2 * Prison::kHalfWidth + 2, 30, length + 2});
-    // A fall ends the life, as a trap does.
-    KillFloor(root, {0, -20, length / 2}, {400, length + 200}).Get<FallCatcher>().onFell = [](SceneObject& body) {
-        if (auto* player = body.Find<Player>()) player->Die(PopupType::Revive);
-    };
+    // The bounds reach below the floor, so that whoever gets over a wall drops to the catch below.
+    Border(root, {0, kBelowFloor, length / 2}, {2 * Prison::kHalfWidth + 2, kBoundsHeight, length + 2});
+    // A fall ends the life, as a trap does; whoever is caught is put back on the last checkpoint's floor first,
+    // so that the revival it offers starts there and not in the air.
+    KillFloor(root, {0, kBelowFloor - 10, length / 2}, {400, length + 200}).Get<FallCatcher>().onFell =
+        [](SceneObject& body) {
+            auto* player = body.Find<Player>();
+            if (!player) return;
+            if (IronwardController::Instance && IronwardController::Instance->checkPointController) {
+                IronwardController::Instance->checkPointController->SetPositionPlayer();
+            }
+            player->Die(PopupType::Revive);
+        };
     BakeNavigation(root);
 }
 
