@@ -339,6 +339,28 @@ TEST_F(Ironward, TheFittingsBesideTheWayWork) {
     EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
 }
 
+TEST_F(Ironward, TheCorridorGateSlidesItsLeavesApartIntoTheWallAndClosesAgain) {
+    constexpr float kDoorway = 4;
+    Running();
+    Progress().checkPoint = 3;
+    Enter();
+    Door_scifi& gate = *Scenes::FindFirst<Door_scifi>();
+    const Vec3 middle = gate.Position();
+    // Shut, the leaves fill the doorway between them.
+    EXPECT_NEAR(gate.cua1->Position().x, middle.x - kDoorway / 4, 0.01f);
+    EXPECT_NEAR(gate.cua2->Position().x, middle.x + kDoorway / 4, 0.01f);
+    gate._sensor1->status = gate._sensor2->status = true;
+    Do("wait 2.5");
+    // Open, each stands beside the doorway, on its own side.
+    EXPECT_LE(gate.cua1->Position().x, middle.x - kDoorway * 3 / 4);
+    EXPECT_GE(gate.cua2->Position().x, middle.x + kDoorway * 3 / 4);
+    Do(fmt::format("teleport {} 0.1 {}\nwait 0.3\nstick 0 1\nwait 1\nstick 0 0", middle.x, middle.z - 1.5f));
+    EXPECT_GT(PlayerPosition().z, middle.z + 1);
+    gate.Reset();
+    EXPECT_NEAR(gate.cua1->Position().x, middle.x - kDoorway / 4, 0.01f);
+    EXPECT_NEAR(gate.cua2->Position().x, middle.x + kDoorway / 4, 0.01f);
+}
+
 TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
     Running();
     Progress().checkPoint = 6;

@@ -273,14 +273,19 @@ void Corridors(Prison& prison) {
     autoButton.state = lamp;
     prison.Walk(-5, z0 + 15);
 
-    // The gate slides its two leaves aside once both have fired.
-    prison.CrossWall(z0 + 20, 4);
+    // The gate slides its two leaves aside into the wall once both have fired. Each leaf runs on a track of its
+    // own, which lies in the wall beside the doorway: open, a leaf stands near its track's middle.
+    // Open, a leaf's edge stands a little inside the wall, not flush with the doorway's side.
+    constexpr float kGateWidth = 4, kLeafWidth = kGateWidth / 2, kTuck = 0.1f;
+    prison.CrossWall(z0 + 20, kGateWidth);
     SceneObject& gate = room.AddChild("Gate", {0, 0, 20});
     auto& scifi = gate.Add<Door_scifi>();
     scifi._sensor1 = button;
     scifi._sensor2 = autoButton;
-    const auto leaf = [&](float x) -> SceneObject& {
-        SceneObject& part = gate.AddChild("Leaf", {x, 0, 0});
+    const auto leaf = [&](float side) -> SceneObject& {
+        const float track = side * (kGateWidth / 2 + kLeafWidth / 2 + kTuck + Door_scifi::kLeafOpen);
+        SceneObject& part =
+            gate.AddChild("Track", {track, 0, 0}).AddChild("Leaf", {side * kLeafWidth / 2 - track, 0, 0});
         AddShape(part, {.kind = ShapeKind::Box,
                         .position = {0, kDoorHeight / 2, 0},
                         .size = {2, kDoorHeight, 0.25f},
