@@ -636,19 +636,26 @@ TEST_F(Ironward, EveryDeathOpensThePrisonsOwnPopupAtAnyCheckpointAndItsWayHomeGi
     }
 }
 
-TEST_F(Ironward, TheSearchlightInTheCorridorsSendsThePlayerBackWithoutAnOfferToSkip) {
+TEST_F(Ironward, AMarkerOfAPartThatCannotBeSkippedHarmsNobodyAndNothingInThePrisonSendsThePlayerBack) {
     Running();
     Progress().checkPoint = 3;
     Enter();
     Do("wait 0.5");
-    auto* light = Scenes::FindFirst<TrapCanNotSkip>();
-    ASSERT_NE(light, nullptr);
-    const Vec3 at = light->Position();
-    Do(fmt::format("teleport {} {} {}\nuntil CanNotSkipPanel.Win 3", at.x, at.y + 0.1f, at.z));
-    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CheckPointSkipUi.Skip")));
-    Do("tap CanNotSkipPanel.Win\nwait 0.5\nstick 0 1\nwait 0.5\nstick 0 0");
-    EXPECT_GT(PlayerPosition().z, CheckpointAt(0).z + 0.5f);
-    EXPECT_EQ(Progress().checkPoint, 3);
+    SceneObject& marked = SceneObject::Create("Marked").SetPosition(CheckpointAt(3) + Vec3{3, 0, 3});
+    marked.Add<BoxCollider>(Vec3{2, 2, 2}, Vec3{0, 1, 0}).SetTrigger();
+    marked.Add<TrapCanNotSkip>();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 3", marked.Position().x, marked.Position().z));
+    EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CanNotSkipPanel.Win")));
+    // The kitchen's hot plates are a trap like any other: a catch, and the offer of a revival.
+    Progress().checkPoint = 11;
+    GoHome();
+    Enter();
+    Do("wait 0.5");
+    const Vec3 plates = Scenes::FindFirst<DoorActionBot>()->cua->Position();
+    Do(fmt::format("teleport {} 0.1 {}\nuntil ReviveUi.Nothanks 4", plates.x + 1, plates.z));
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CanNotSkipPanel.Win")));
+    EXPECT_EQ(Progress().checkPoint, 11);
 }
 
 TEST_F(Ironward, AfterTheHelicopterTheReplayWalksOutOfTheCellAgain) {

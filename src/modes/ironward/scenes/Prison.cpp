@@ -244,9 +244,6 @@ void Corridors(Prison& prison) {
     SceneObject& crate = prison.Trigger(Tag::Untagged, {-5, 0, z0 + 8}, {1.2f, 1.4f, 1.2f});
     AddModel(crate, "prison_crate");
     crate.Add<Box>();
-    // A searchlight's ring: whoever is caught in it is taken back to the cell, with no skipping.
-    prison.Trigger(Tag::Untagged, {5, 0, z0 + 6}, {2.4f, 2, 2.4f}, ZoneLook::Pad, Color::Hex(0xFFF3A8))
-        .Add<TrapCanNotSkip>();
     prison.Dress("prison_searchlight", {6.3f, 0, z0 + 6});
     prison.Walk(-5, z0 + 8);
 
@@ -589,7 +586,6 @@ void KitchenRoom(Prison& prison) {
                            .glow = 0.9f,
                            .sides = 12});
     }
-    shutter.Add<TrapCanNotSkip>();
     auto& door = room.AddChild("KitchenDoor").Add<DoorActionBot>();
     door.cua = shutter;
     door.pos_end = shutter.LocalPosition() + Vec3{0, -3, 0};
