@@ -361,6 +361,23 @@ TEST_F(Ironward, TheCorridorGateSlidesItsLeavesApartIntoTheWallAndClosesAgain) {
     EXPECT_NEAR(gate.cua2->Position().x, middle.x + kDoorway / 4, 0.01f);
 }
 
+TEST_F(Ironward, TheRoofsChestBlowsUpOnEveryEntry) {
+    Running();
+    Progress().checkPoint = 20;
+    Enter();
+    const Chest& chest = *Scenes::FindFirst<Chest>();
+    const Vec3 at = chest.Position();
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        Do(fmt::format("teleport {} 0.1 {}\nwait 2", at.x, at.z));
+        EXPECT_TRUE(chest.ef->IsActiveSelf());
+        EXPECT_FALSE(chest.boom->IsActiveSelf());
+        EXPECT_TRUE(Game::Player().isDie);
+        DieAndPlayAgain();
+        EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(20)), 0.5f);
+    }
+}
+
 TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
     Running();
     Progress().checkPoint = 6;
