@@ -378,6 +378,22 @@ TEST_F(Ironward, TheRoofsChestBlowsUpOnEveryEntry) {
     }
 }
 
+TEST_F(Ironward, TheJetpackClimbsWhileHeldAndStopsClimbingWhenLetGo) {
+    Running();
+    Progress().checkPoint = 21;
+    Enter();
+    const JackPackBoost& pad = *Scenes::FindFirst<JackPackBoost>();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad.Position().x, pad.Position().z));
+    ASSERT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+    const float ground = PlayerPosition().y;
+    Do("press btnJetPack.Hold\nwait 0.6\nrelease btnJetPack.Hold\nwait 0.1");
+    const float released = PlayerPosition().y;
+    EXPECT_GT(released, ground + 1);
+    Do("wait 1.5");
+    EXPECT_NEAR(PlayerPosition().y, released, 0.3f);
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+}
+
 TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
     Running();
     Progress().checkPoint = 6;
