@@ -2,6 +2,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -528,6 +530,32 @@ TEST_F(Ironward, TheWardrobeWearsOneColourAtATimeAndKeepsIt) {
     EXPECT_EQ(Prefs::GetInt("ItemShop_3"), int(ItemState::equip));
     Do("tap ShopUi.Close\nwait 0.5");
     EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
+}
+
+TEST_F(Ironward, TheStoredSkinToneAndTheItemWornAreOnTheFigureAfterARestart) {
+    const Color tone = Color::Hex(0x96603C), worn = Color::Hex(0x58D23C);
+    const auto figure = [] { return SlotMaterial(*Game::Player().model->Object().Parent(), "skin")->color; };
+    // The tone alone, then with an item worn over it.
+    for (const bool isWearing : {false, true}) {
+        SCOPED_TRACE(isWearing);
+        Running();
+        Prefs::SetInt("countSkin", 2);
+        if (isWearing) Prefs::SetInt("type_1", int(ItemShop::ItemType::equip));
+        Prefs::Flush();
+        Quit();
+        Enter();
+        EXPECT_EQ(figure(), isWearing ? worn : tone);
+        Do("tap ButtonController.Shop\nwait 0.5");
+        EXPECT_THAT(Controls(), testing::Contains(isWearing ? "ItemShop.Unequip:1" : "ItemShop.Buy:1"));
+        if (isWearing) {
+            // Taken off, the figure shows the tone chosen.
+            Do("tap ItemShop.Unequip:1\nwait 0.3");
+            EXPECT_EQ(figure(), tone);
+        }
+        Do("tap ShopUiNew.SetInfo\nwait 0.5");
+        EXPECT_TRUE(Scenes::FindFirst<ItemShopControllerNew>(Search::All)->listSkin[2]->effectSelect->IsActiveSelf());
+        Quit();
+    }
 }
 
 TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) {
