@@ -271,8 +271,8 @@ void Corridors(Prison& prison) {
     prison.Walk(-5, z0 + 15);
 
     // The gate slides its two leaves aside into the wall once both have fired. Each leaf runs on a track of its
-    // own, which lies in the wall beside the doorway: open, a leaf stands near its track's middle.
-    // Open, a leaf's edge stands a little inside the wall, not flush with the doorway's side.
+    // own, which lies in the wall beside the doorway; open, a leaf stands there with its edge tucked a little
+    // inside the wall, not flush with the doorway's side.
     constexpr float kGateWidth = 4, kLeafWidth = kGateWidth / 2, kTuck = 0.1f;
     prison.CrossWall(z0 + 20, kGateWidth);
     SceneObject& gate = room.AddChild("Gate", {0, 0, 20});
