@@ -26,6 +26,7 @@
 #include "modes/ironward/Rooms.h"
 #include "modes/ironward/Sensors.h"
 #include "modes/ironward/Shops.h"
+#include "modes/ironward/scenes/PrisonKit.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 #include "modes/ironward/ui/TimeMap.h"
@@ -133,7 +134,7 @@ TEST_F(Ironward, ACatchOffersARevivalAndDecliningItLeadsToPlayingAgain) {
     EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(0)), 0.5f);
 }
 
-TEST_F(Ironward, AWalkOffEitherEndStopsAtAWallAndAFallIsRevivedOnTheCheckpointsFloor) {
+TEST_F(Ironward, NobodyWalksOutOfThePrisonAndAFallIsRevivedOnTheCheckpointsFloor) {
     Running();
     Progress().checkPoint = 0;
     Enter();
@@ -142,6 +143,17 @@ TEST_F(Ironward, AWalkOffEitherEndStopsAtAWallAndAFallIsRevivedOnTheCheckpointsF
     EXPECT_GT(PlayerPosition().y, -0.1f);
     EXPECT_GT(PlayerPosition().z, 0);
     EXPECT_FALSE(Game::Player().isDie);
+    GoHome();
+
+    // Back up the vents' ramp to the ledge, and out to either side with a jump: the walls stand higher.
+    Progress().checkPoint = 7;
+    Enter();
+    Do("wait 0.5\nstick 0 -1\nwait 3");
+    for (const int side : {-1, 1}) {
+        Do(fmt::format("stick {} 0\nwait 2\nkey Space\nwait 0.3\nstick 0 0\nwait 1", side));
+        EXPECT_LT(std::abs(PlayerPosition().x), Prison::kHalfWidth);
+        EXPECT_LT(PlayerPosition().y, Prison::kWallHeight);
+    }
     GoHome();
 
     // On, past the helipad's far end, beside the helicopter.

@@ -370,6 +370,8 @@ void Vents(Prison& prison) {
 
     // A ladder lies flat until its switch stands it up against the ledge.
     const float ledge = z0 + 12;
+    // Up on the ledge and the duct the walls go on up, so that nobody walks out over their tops.
+    prison.RaiseWalls(ledge - 1, ledge + 14, 3);
     prison.Block({0, 0, ledge + 4}, {2 * Prison::kHalfWidth, 3, 8}, Color::Hex(0x8D99AE));
     SceneObject& hinge = room.AddChild("LadderHinge", room.ToLocalPoint({0, 0, ledge - 0.15f}));
     ::Ladder(hinge, {.at = {}, .height = 3, .yaw = 0});
@@ -631,6 +633,8 @@ void Yard(Prison& prison) {
     spare.Add<BoxCollider>(Vec3{1.6f, 2, 1.6f}, Vec3{0, 1, 0}).SetTrigger();
     spare.Add<LadderPickUp>();
     DockLift(prison, {5.6f, 0, z0 + 22}, {3.6f, 0, z0 + 20.4f}, 2.4f);
+    // Beside the raised lift the wall stands higher than a jump from it.
+    prison.RaiseWalls(z0 + 19, z0 + 25, 2);
 
     // The bus waits at its stop and drives the player across the yard.
     SceneObject& bus = room.AddChild("Bus", room.ToLocalPoint({0, 0, z0 + 10}));

@@ -80,6 +80,15 @@ SceneObject& Prison::Room(std::string name, float length, const RoomTheme& roomT
     return zone;
 }
 
+void Prison::RaiseWalls(float fromZ, float toZ, float by) {
+    const float length = toZ - fromZ, middle = (fromZ + toZ) / 2 - room->Position().z;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kHalfWidth + kWallThickness / 2);
+        Wall(*room, {.at = {x, kWallHeight, middle}, .size = {kWallThickness, by, length}, .color = theme.wall});
+        Block({x, kWallHeight + by, (fromZ + toZ) / 2}, {kWallThickness + 0.1f, 0.25f, length}, theme.trim, false);
+    }
+}
+
 void Prison::CrossWall(float wallZ, float doorWidth, float doorX) {
     const float left = doorX - doorWidth / 2 + kHalfWidth, right = kHalfWidth - (doorX + doorWidth / 2);
     const float local = wallZ - room->Position().z;

@@ -76,6 +76,9 @@ public:
     void Finish();
     /// Finishes the last room and walls the prison's far end; the first room walls its own back.
     void Close();
+    /// Raises both side walls of the current room by `by` from `fromZ` to `toZ`, where a floor or a lift up
+    /// there would let a player step or jump onto their tops.
+    void RaiseWalls(float fromZ, float toZ, float by);
     /// A wall across at `z`, with a doorway of `doorWidth` round x = `doorX`.
     void CrossWall(float z, float doorWidth = 3, float doorX = 0);
     /// The next checkpoint of the list, at (x, z) facing along `yaw`.
