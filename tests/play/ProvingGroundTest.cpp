@@ -1,6 +1,7 @@
 // The commands that take a script into a mode and out again, and the pilot that plays it, on the park.
 #include "play/ProvingGround.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Faults.h"
 #include "engine/render/Camera.h"
 #include "game/data/Tags.h"
 #include "game/manager/Game.h"
@@ -89,6 +90,21 @@ TEST_F(ProvingGroundTest, ACameraPushedCloserThanThePlayerHidesItsModelSteadilyA
     Do("teleport -24 0 -20\nwait 1");
     EXPECT_FALSE(hidden());
     EXPECT_GT(nearness(), 3);
+}
+
+TEST_F(ProvingGroundTest, APlayerBelowEveryFloorForTenSecondsIsAFaultAndAShortDropIsNot) {
+    EnterPark();
+    // Far beyond the park and its kill floor, where nothing catches a fall; back in time, it is no hole.
+    Do("teleport 900 0 900\nwait 6\nteleport 0 0 0\nwait 6");
+    EXPECT_EQ(Faults::Count(), 0);
+    Do("teleport 900 0 900\nwait 9");
+    EXPECT_EQ(Faults::Count(), 0);
+    Do("wait 2");
+    ASSERT_EQ(Faults::Count(), 1);
+    EXPECT_THAT(Faults::Messages().front(), HasSubstr("below the floor"));
+    Do("wait 15");
+    EXPECT_EQ(Faults::Count(), 1) << "one fall is one fault";
+    Faults::Clear();
 }
 
 TEST_F(ProvingGroundTest, SteeringTurnsTheCameraAndRunsWhereItIsToldWhateverTheCameraDoes) {

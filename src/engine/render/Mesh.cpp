@@ -23,10 +23,10 @@ void Taper(MeshVertex& vertex, const Shape& shape) {
 
 } // namespace
 
-std::vector<Vec3> ShapeCorners(const Shape& shape) {
+std::vector<Vec3> ShapeCorners(const Shape& shape, bool coarse) {
     const Quat rotation = Euler(shape.euler);
     std::vector<Vec3> corners;
-    for (MeshVertex vertex : SurfaceOf(shape, /*coarse=*/true).vertices) {
+    for (MeshVertex vertex : SurfaceOf(shape, coarse).vertices) {
         if (shape.taper != 1 && shape.size.y > 0) Taper(vertex, shape);
         const Vec3 corner = shape.position + rotation * vertex.position;
         const auto same = [&](Vec3 other) { return Distance(other, corner) < 1e-4f; };

@@ -13,6 +13,7 @@ struct ShapeSurface {
 /// round shapes have fewer sides but stay smoothly lit.
 ShapeSurface SurfaceOf(const Shape& shape, bool coarse = false);
 
-/// The corners of a shape's coarse surface, tapered, turned and moved as it is drawn, each once: what a
-/// hull round the shape is made of. Flat shapes (a quad, a disc) have their outline.
-std::vector<Vec3> ShapeCorners(const Shape& shape);
+/// The corners of a shape's surface, tapered, turned and moved as it is drawn, each once: what a hull round
+/// the shape is made of. The coarse surface has fewer, on at most eight sides. Flat shapes (a quad, a disc)
+/// have their outline.
+std::vector<Vec3> ShapeCorners(const Shape& shape, bool coarse = true);
