@@ -106,7 +106,11 @@ void PlayerJetpack::OnStart() {
 }
 
 void PlayerJetpack::OnButtonDown() { player->isFlying = true; }
-void PlayerJetpack::OnButtonUp() { player->isFlying = false; }
+void PlayerJetpack::OnButtonUp() {
+    // Letting go ends the climb where it is, as the end of a held up button does.
+    if (player->isFlying) player->rb->velocity.y = 0;
+    player->isFlying = false;
+}
 
 void PlayerJetpack::OnBooster(const BoosterEvent& event) {
     if (event.boosterType != BoosterType::jetpack) return;

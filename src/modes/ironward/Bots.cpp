@@ -142,9 +142,12 @@ void BotBehaviour::StartCalculating() {
 // A guard
 
 void Bot::StartBot() {
+    // The player first: the brain starts idle, whose first step replaces it with a patrol point. Set after
+    // the start, it would send a guard that has never seen the player walking towards it, as far as the
+    // mesh goes.
+    target = ThePlayer().Object();
     Behaviour = std::make_unique<BotBehaviour>(*this);
     Behaviour->StartCalculating();
-    target = ThePlayer().Object();
 }
 
 void Bot::OnTickableUpdated(float dt) {

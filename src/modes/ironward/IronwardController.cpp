@@ -8,6 +8,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "modes/ironward/PlayerWeapons.h"
+#include "modes/ironward/Shops.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 
@@ -20,6 +21,8 @@ void IronwardController::SetConfigPlayer() {
     Game::Config().playerConfigCollection.SetPlayerConfig(GameType::Ironward, player);
     GameController::Instance->indexScene = SceneIndex::Ironward;
     player.deathsAtCurrentCheckpoint = 0;
+    const Lockbreak_reskin::ButtonController& bar = *Game::Ui().buttonController;
+    if (bar.shopUi && bar.shopUiNew) Lockbreak_reskin::PutOnStoredLooks(*bar.shopUi, *bar.shopUiNew);
 }
 
 void IronwardController::OnStart() {

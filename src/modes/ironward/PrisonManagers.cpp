@@ -104,10 +104,6 @@ void GenerateNavMesh::ActiveTarget(bool active) {
     }
 }
 
-void TrapCanNotSkip::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tag::Player)) Game::Player().Die(PopupType::NoSkip);
-}
-
 void TestDebug::DebugLogTest() { Log::Info("Test Debug Log"); }
 
 } // namespace Lockbreak_reskin

@@ -172,10 +172,7 @@ class CameraTouch final : public Component {};
 class OutlineControl final : public Component {};
 class RobotBoss final : public Component {};
 class BootsController final : public Component {};
-/// A part of the escape that cannot be skipped: whoever steps in is sent back to the cell, with no offer.
-class TrapCanNotSkip final : public Component {
-    void OnTriggerEnter(Collider& other) override;
-};
+class TrapCanNotSkip final : public Component {};
 /// Names that the prison spells once: tags, animation states and stored keys live in their own headers.
 struct Constants {};
 

@@ -185,8 +185,8 @@ void Box::OnTriggerEnter(Collider& other) {
 
 void Chest::OnTriggerEnter(Collider& other) {
     Player* player = PlayerOf(other);
-    if (!player || isOpen) return;
-    isOpen = true;
+    // Every entry lifts the lid and sets the bomb off again, until the room sets the chest back.
+    if (!player) return;
     Tweens().LocalRotate(*_lap, euler, kLidSeconds).OnComplete([this] {
         if (efGlow) efGlow->SetActive(false);
         DelayedCall(kFuseSeconds, [this] {
@@ -200,7 +200,6 @@ void Chest::OnTriggerEnter(Collider& other) {
 }
 
 void Chest::Reset() {
-    isOpen = false;
     Tween::KillOwnedBy([this](const Tracked& owner) { return &owner == this; });
     if (boom) boom->SetActive(true);
     if (ef) ef->SetActive(false);

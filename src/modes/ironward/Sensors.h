@@ -137,7 +137,6 @@ public:
 private:
     void OnStart() override { euler_start = _lap->LocalEuler(); }
     void OnTriggerEnter(Collider& other) override;
-    bool isOpen = false;
 };
 
 /// A stair that fades and drops away under the player.

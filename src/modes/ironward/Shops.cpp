@@ -58,6 +58,11 @@ void ItemShopControllerNew::LoadData() {
     for (int i = 0; i < int(listSkin.size()); ++i) listSkin[std::size_t(i)]->ActiveEffect(i == shown);
 }
 
+Color ItemShopControllerNew::ChosenTexture() const {
+    const bool isStored = Prefs::HasKey(kCountSkin) && countSkin >= 0 && countSkin < int(listTexture.size());
+    return isStored ? listTexture[std::size_t(countSkin)] : defaultTextureMaterial;
+}
+
 void ItemShopControllerNew::SetMaterial(Color texture) {
     previewTexture = texture;
     Lockbreak_reskin::PaintPlayer(texture);
@@ -167,6 +172,20 @@ void ItemShopController::CheckItemShopEquip() {
         PaintPlayer(item->materialTexture);
         return;
     }
+}
+
+void PutOnStoredLooks(ShopUi& items, ShopUiNew& tones) {
+    auto* wardrobe = tones.Object().FindInChildren<ItemShopControllerNew>(Search::All);
+    if (wardrobe) wardrobe->LoadData();
+    auto* controller = items.Object().FindInChildren<ItemShopController>(Search::All);
+    if (!controller) return;
+    // With nothing worn the figure shows the tone chosen; an item taken off gives that back too.
+    if (wardrobe) controller->defaultTexture = wardrobe->ChosenTexture();
+    for (const Ref<ItemShop>& item : controller->itemShop) {
+        item->LoadItem();
+        item->UpdateUI();
+    }
+    controller->CheckItemShopEquip();
 }
 
 void ShopUi::SetInfo() {

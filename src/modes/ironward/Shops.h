@@ -47,6 +47,8 @@ public:
     void SaveData(int count);
     /// The arrows: the next colour, or the one before, shown.
     void Step(int by);
+    /// The colour stored as chosen, or the default when none is.
+    Color ChosenTexture() const;
 
     Color previewTexture{}, currentTexture{}, defaultTextureMaterial{};
     std::vector<Ref<ItemShopNew>> listSkin;
@@ -117,5 +119,10 @@ public:
 
 /// Paints the player's figure.
 void PaintPlayer(Color color);
+
+/// Puts what the two wardrobes keep on the player's figure: the skin tone chosen, and over it the item worn,
+/// if one is. Their panels load while the hub is built, before there is a figure to paint, so the prison
+/// calls this once its player is there.
+void PutOnStoredLooks(ShopUi& items, ShopUiNew& tones);
 
 } // namespace Lockbreak_reskin

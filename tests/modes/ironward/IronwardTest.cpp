@@ -2,6 +2,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -24,6 +26,7 @@
 #include "modes/ironward/Rooms.h"
 #include "modes/ironward/Sensors.h"
 #include "modes/ironward/Shops.h"
+#include "modes/ironward/scenes/PrisonKit.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "modes/ironward/ui/PrisonPopups.h"
 #include "modes/ironward/ui/TimeMap.h"
@@ -129,6 +132,46 @@ TEST_F(Ironward, ACatchOffersARevivalAndDecliningItLeadsToPlayingAgain) {
     Do("tap LoseUi.PlayAgain\nwait 0.5");
     EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
     EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(0)), 0.5f);
+}
+
+TEST_F(Ironward, NobodyWalksOutOfThePrisonAndAFallIsRevivedOnTheCheckpointsFloor) {
+    Running();
+    Progress().checkPoint = 0;
+    Enter();
+    // Backwards out of the cell, from the first spawn.
+    Do("wait 0.5\nstick 0 -1\nwait 3\nstick 0 0\nwait 1");
+    EXPECT_GT(PlayerPosition().y, -0.1f);
+    EXPECT_GT(PlayerPosition().z, 0);
+    EXPECT_FALSE(Game::Player().isDie);
+    GoHome();
+
+    // Back up the vents' ramp to the ledge, and out to either side with a jump: the walls stand higher.
+    Progress().checkPoint = 7;
+    Enter();
+    Do("wait 0.5\nstick 0 -1\nwait 3");
+    for (const int side : {-1, 1}) {
+        Do(fmt::format("stick {} 0\nwait 2\nkey Space\nwait 0.3\nstick 0 0\nwait 1", side));
+        EXPECT_LT(std::abs(PlayerPosition().x), Prison::kHalfWidth);
+        EXPECT_LT(PlayerPosition().y, Prison::kWallHeight);
+    }
+    GoHome();
+
+    // On, past the helipad's far end, beside the helicopter.
+    Progress().checkPoint = 25;
+    Enter();
+    const float end = CheckpointAt(25).z + 22;
+    // Without the pad's guard, who would catch whoever walks there.
+    for (Bot* guard : Scenes::FindAll<Bot>()) guard->Object().SetActive(false);
+    Do(fmt::format("teleport 4.5 0.1 {}\nwait 0.3\nstick 0 1\nwait 3\nstick 0 0\nwait 1", end - 6));
+    EXPECT_GT(PlayerPosition().y, -0.1f);
+    EXPECT_LT(PlayerPosition().z, end);
+
+    // Whoever gets out all the same is caught below, and revived on the checkpoint's floor.
+    Do(fmt::format("teleport 0 -12 {}\nuntil ReviveUi.Revive 6\ntap ReviveUi.Revive\nwait 6", end + 1.5f));
+    EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(25)), 0.5f);
+    Do("wait 5");
+    EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(25)), 0.5f);
 }
 
 TEST_F(Ironward, GoingHomeFromAPopupThatStopsTimeGivesTimeBack) {
@@ -310,6 +353,61 @@ TEST_F(Ironward, TheFittingsBesideTheWayWork) {
     EXPECT_FALSE(Game::Ui().buttonController->IsVisible());
 }
 
+TEST_F(Ironward, TheCorridorGateSlidesItsLeavesApartIntoTheWallAndClosesAgain) {
+    constexpr float kDoorway = 4;
+    Running();
+    Progress().checkPoint = 3;
+    Enter();
+    Door_scifi& gate = *Scenes::FindFirst<Door_scifi>();
+    const Vec3 middle = gate.Position();
+    // Shut, the leaves fill the doorway between them.
+    EXPECT_NEAR(gate.cua1->Position().x, middle.x - kDoorway / 4, 0.01f);
+    EXPECT_NEAR(gate.cua2->Position().x, middle.x + kDoorway / 4, 0.01f);
+    gate._sensor1->status = gate._sensor2->status = true;
+    Do("wait 2.5");
+    // Open, each stands beside the doorway, on its own side.
+    EXPECT_LE(gate.cua1->Position().x, middle.x - kDoorway * 3 / 4);
+    EXPECT_GE(gate.cua2->Position().x, middle.x + kDoorway * 3 / 4);
+    Do(fmt::format("teleport {} 0.1 {}\nwait 0.3\nstick 0 1\nwait 1\nstick 0 0", middle.x, middle.z - 1.5f));
+    EXPECT_GT(PlayerPosition().z, middle.z + 1);
+    gate.Reset();
+    EXPECT_NEAR(gate.cua1->Position().x, middle.x - kDoorway / 4, 0.01f);
+    EXPECT_NEAR(gate.cua2->Position().x, middle.x + kDoorway / 4, 0.01f);
+}
+
+TEST_F(Ironward, TheRoofsChestBlowsUpOnEveryEntry) {
+    Running();
+    Progress().checkPoint = 20;
+    Enter();
+    const Chest& chest = *Scenes::FindFirst<Chest>();
+    const Vec3 at = chest.Position();
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        Do(fmt::format("teleport {} 0.1 {}\nwait 2", at.x, at.z));
+        EXPECT_TRUE(chest.ef->IsActiveSelf());
+        EXPECT_FALSE(chest.boom->IsActiveSelf());
+        EXPECT_TRUE(Game::Player().isDie);
+        DieAndPlayAgain();
+        EXPECT_LT(Distance(PlayerPosition(), CheckpointAt(20)), 0.5f);
+    }
+}
+
+TEST_F(Ironward, TheJetpackClimbsWhileHeldAndStopsClimbingWhenLetGo) {
+    Running();
+    Progress().checkPoint = 21;
+    Enter();
+    const JackPackBoost& pad = *Scenes::FindFirst<JackPackBoost>();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 0.3", pad.Position().x, pad.Position().z));
+    ASSERT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+    const float ground = PlayerPosition().y;
+    Do("press btnJetPack.Hold\nwait 0.6\nrelease btnJetPack.Hold\nwait 0.1");
+    const float released = PlayerPosition().y;
+    EXPECT_GT(released, ground + 1);
+    Do("wait 1.5");
+    EXPECT_NEAR(PlayerPosition().y, released, 0.3f);
+    EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+}
+
 TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
     Running();
     Progress().checkPoint = 6;
@@ -446,6 +544,32 @@ TEST_F(Ironward, TheWardrobeWearsOneColourAtATimeAndKeepsIt) {
     EXPECT_TRUE(Game::Ui().buttonController->IsVisible());
 }
 
+TEST_F(Ironward, TheStoredSkinToneAndTheItemWornAreOnTheFigureAfterARestart) {
+    const Color tone = Color::Hex(0x96603C), worn = Color::Hex(0x58D23C);
+    const auto figure = [] { return SlotMaterial(*Game::Player().model->Object().Parent(), "skin")->color; };
+    // The tone alone, then with an item worn over it.
+    for (const bool isWearing : {false, true}) {
+        SCOPED_TRACE(isWearing);
+        Running();
+        Prefs::SetInt("countSkin", 2);
+        if (isWearing) Prefs::SetInt("type_1", int(ItemShop::ItemType::equip));
+        Prefs::Flush();
+        Quit();
+        Enter();
+        EXPECT_EQ(figure(), isWearing ? worn : tone);
+        Do("tap ButtonController.Shop\nwait 0.5");
+        EXPECT_THAT(Controls(), testing::Contains(isWearing ? "ItemShop.Unequip:1" : "ItemShop.Buy:1"));
+        if (isWearing) {
+            // Taken off, the figure shows the tone chosen.
+            Do("tap ItemShop.Unequip:1\nwait 0.3");
+            EXPECT_EQ(figure(), tone);
+        }
+        Do("tap ShopUiNew.SetInfo\nwait 0.5");
+        EXPECT_TRUE(Scenes::FindFirst<ItemShopControllerNew>(Search::All)->listSkin[2]->effectSelect->IsActiveSelf());
+        Quit();
+    }
+}
+
 TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) {
     Running();
     Progress().checkPoint = 24;
@@ -511,6 +635,37 @@ TEST_F(Ironward, AChasingGuardCatchesThePlayerOnItsFloorAndNotOnTheFloorAbove) {
     EXPECT_TRUE(player.isDie);
 }
 
+TEST_F(Ironward, TheHallsGuardsWalkTheirRoundsApartWhileThePlayerWaitsAtEitherDoor) {
+    // Before the hall, and past its far door.
+    for (const int checkpoint : {4, 5}) {
+        SCOPED_TRACE(checkpoint);
+        Running();
+        Progress().checkPoint = checkpoint;
+        Enter();
+        std::vector<Bot*> guards;
+        for (Bot* each : Scenes::FindAll<Bot>()) {
+            const bool isPlain = !dynamic_cast<Bot_Cheif*>(each) && !dynamic_cast<Bot_MPolice*>(each);
+            if (isPlain && each->Object().IsActive()) guards.push_back(each);
+        }
+        ASSERT_EQ(guards.size(), 2u);
+        std::vector<float> nearest(guards.size(), 1e9f), farthest(guards.size(), -1e9f);
+        for (int look = 0; look < 40; ++look) {
+            Do("wait 0.5");
+            for (std::size_t i = 0; i < guards.size(); ++i) {
+                const Vec3 at = guards[i]->Position();
+                // On its own side of the way, never in a doorway.
+                EXPECT_GT(std::abs(at.x), 3) << "guard " << i << " at z " << at.z;
+                nearest[i] = std::min(nearest[i], at.z);
+                farthest[i] = std::max(farthest[i], at.z);
+            }
+            EXPECT_GT(Distance(guards[0]->Position(), guards[1]->Position()), 2);
+        }
+        for (std::size_t i = 0; i < guards.size(); ++i) EXPECT_GT(farthest[i] - nearest[i], 4) << "guard " << i;
+        EXPECT_FALSE(Game::Player().isDie);
+        GoHome();
+    }
+}
+
 struct DeathCase {
     PopupType popup;
     const char* control;
@@ -554,19 +709,26 @@ TEST_F(Ironward, EveryDeathOpensThePrisonsOwnPopupAtAnyCheckpointAndItsWayHomeGi
     }
 }
 
-TEST_F(Ironward, TheSearchlightInTheCorridorsSendsThePlayerBackWithoutAnOfferToSkip) {
+TEST_F(Ironward, AMarkerOfAPartThatCannotBeSkippedHarmsNobodyAndNothingInThePrisonSendsThePlayerBack) {
     Running();
     Progress().checkPoint = 3;
     Enter();
     Do("wait 0.5");
-    auto* light = Scenes::FindFirst<TrapCanNotSkip>();
-    ASSERT_NE(light, nullptr);
-    const Vec3 at = light->Position();
-    Do(fmt::format("teleport {} {} {}\nuntil CanNotSkipPanel.Win 3", at.x, at.y + 0.1f, at.z));
-    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CheckPointSkipUi.Skip")));
-    Do("tap CanNotSkipPanel.Win\nwait 0.5\nstick 0 1\nwait 0.5\nstick 0 0");
-    EXPECT_GT(PlayerPosition().z, CheckpointAt(0).z + 0.5f);
-    EXPECT_EQ(Progress().checkPoint, 3);
+    SceneObject& marked = SceneObject::Create("Marked").SetPosition(CheckpointAt(3) + Vec3{3, 0, 3});
+    marked.Add<BoxCollider>(Vec3{2, 2, 2}, Vec3{0, 1, 0}).SetTrigger();
+    marked.Add<TrapCanNotSkip>();
+    Do(fmt::format("teleport {} 0.1 {}\nwait 3", marked.Position().x, marked.Position().z));
+    EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CanNotSkipPanel.Win")));
+    // The kitchen's hot plates are a trap like any other: a catch, and the offer of a revival.
+    Progress().checkPoint = 11;
+    GoHome();
+    Enter();
+    Do("wait 0.5");
+    const Vec3 plates = Scenes::FindFirst<DoorActionBot>()->cua->Position();
+    Do(fmt::format("teleport {} 0.1 {}\nuntil ReviveUi.Nothanks 4", plates.x + 1, plates.z));
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("CanNotSkipPanel.Win")));
+    EXPECT_EQ(Progress().checkPoint, 11);
 }
 
 TEST_F(Ironward, AfterTheHelicopterTheReplayWalksOutOfTheCellAgain) {

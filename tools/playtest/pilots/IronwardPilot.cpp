@@ -27,7 +27,8 @@ constexpr int kMostShots = 60;
 /// How far from the middle of a hall a guard must be for the pilot to run past.
 constexpr float kAside = 4;
 constexpr float kEyeHeight = 0.6f;
-constexpr float kHeadHeight = 1.6f;
+/// Where a shot is aimed: the middle of the body, which a fruit meets from any side.
+constexpr float kChestHeight = 1.0f;
 
 const EscapePlan* Plan() { return Scenes::FindFirst<EscapePlan>(); }
 int Saved() { return Game::Profile().IronwardProfile.checkPoint; }
@@ -73,6 +74,12 @@ class IronwardPilot final : public Pilot {
             if (ClosePanels(steer)) continue;
             Player& player = steer.Character();
             if (player.isDie) {
+                steer.Frame();
+                continue;
+            }
+            // A guard that has seen the player comes by itself.
+            if (IsChased()) {
+                steer.LetGo();
                 steer.Frame();
                 continue;
             }
@@ -164,7 +171,7 @@ class IronwardPilot final : public Pilot {
                 if (!TakeAmmo(steer) || !steer.WalkTo(step.point, kReach)) return false;
                 continue;
             }
-            steer.Aim(target->Position() + kUp * kHeadHeight);
+            steer.Aim(target->Position() + kUp * kChestHeight);
             if (!IsOnTarget(*target)) {
                 steer.Frame();
                 continue;
@@ -248,6 +255,12 @@ class IronwardPilot final : public Pilot {
             for (const SceneObject* trap : Scenes::FindTagged(tag)) consider(*trap);
         }
         return nearest;
+    }
+
+    static bool IsChased() {
+        return std::ranges::any_of(Scenes::FindAll<Bot>(), [](const Bot* guard) {
+            return guard->AiState == AiState::Follow || guard->AiState == AiState::Attack;
+        });
     }
 
     static const SceneObject* NearestGuardInSight(const Player& player) {

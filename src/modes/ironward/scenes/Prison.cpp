@@ -43,6 +43,9 @@ constexpr RoomTheme kYard{Color::Hex(0x9ED36A), Color::Hex(0xC9C2B8), Color::Hex
 constexpr RoomTheme kRoof{Color::Hex(0xC9C2B8), Color::Hex(0xA89F94), Color::Hex(0xFFCB2B)};
 
 constexpr float kCounterHeight = 0.9f;
+/// How far the bounds reach below the floor, and their whole height.
+constexpr float kBelowFloor = -10;
+constexpr float kBoundsHeight = 40;
 
 /// A trigger round a solid piece, by which a weapon reaches it.
 SceneObject& Reach(SceneObject& piece, std::string_view tag, Vec3 size) {
@@ -241,9 +244,6 @@ void Corridors(Prison& prison) {
     SceneObject& crate = prison.Trigger(Tag::Untagged, {-5, 0, z0 + 8}, {1.2f, 1.4f, 1.2f});
     AddModel(crate, "prison_crate");
     crate.Add<Box>();
-    // A searchlight's ring: whoever is caught in it is taken back to the cell, with no skipping.
-    prison.Trigger(Tag::Untagged, {5, 0, z0 + 6}, {2.4f, 2, 2.4f}, ZoneLook::Pad, Color::Hex(0xFFF3A8))
-        .Add<TrapCanNotSkip>();
     prison.Solid("prison_searchlight", {6.3f, 0, z0 + 6});
     prison.Walk(-5, z0 + 8);
 
@@ -270,14 +270,19 @@ void Corridors(Prison& prison) {
     autoButton.state = lamp;
     prison.Walk(-5, z0 + 15);
 
-    // The gate slides its two leaves aside once both have fired.
-    prison.CrossWall(z0 + 20, 4);
+    // The gate slides its two leaves aside into the wall once both have fired. Each leaf runs on a track of its
+    // own, which lies in the wall beside the doorway; open, a leaf stands there with its edge tucked a little
+    // inside the wall, not flush with the doorway's side.
+    constexpr float kGateWidth = 4, kLeafWidth = kGateWidth / 2, kTuck = 0.1f;
+    prison.CrossWall(z0 + 20, kGateWidth);
     SceneObject& gate = room.AddChild("Gate", {0, 0, 20});
     auto& scifi = gate.Add<Door_scifi>();
     scifi._sensor1 = button;
     scifi._sensor2 = autoButton;
-    const auto leaf = [&](float x) -> SceneObject& {
-        SceneObject& part = gate.AddChild("Leaf", {x, 0, 0});
+    const auto leaf = [&](float side) -> SceneObject& {
+        const float track = side * (kGateWidth / 2 + kLeafWidth / 2 + kTuck + Door_scifi::kLeafOpen);
+        SceneObject& part =
+            gate.AddChild("Track", {track, 0, 0}).AddChild("Leaf", {side * kLeafWidth / 2 - track, 0, 0});
         AddShape(part, {.kind = ShapeKind::Box,
                         .position = {0, kDoorHeight / 2, 0},
                         .size = {2, kDoorHeight, 0.25f},
@@ -305,9 +310,9 @@ void Corridors(Prison& prison) {
     prison.CrossWall(z0 + 25.5f, 3);
     prison.Trigger(Tag::Kill, {0, 0, z0 + 25.5f}, {4, 3, 1.2f});
 
-    // Guards pace across the far hall; bombs lie by the walls.
-    prison.Guard({-5, 0, z0 + 31}, {{-5.5f, 0, z0 + 28}, {-5.5f, 0, z0 + 36}});
-    prison.Guard({5, 0, z0 + 35}, {{5.5f, 0, z0 + 29}, {5.5f, 0, z0 + 37}});
+    // Guards pace the far hall, each along its own wall from end to end; bombs lie on the floor between.
+    prison.Guard({-5, 0, z0 + 31}, {{-5.5f, 0, z0 + 26.6f}, {-5.5f, 0, z0 + 32}, {-5.5f, 0, z0 + 37.4f}});
+    prison.Guard({5, 0, z0 + 35}, {{5.5f, 0, z0 + 26.6f}, {5.5f, 0, z0 + 32}, {5.5f, 0, z0 + 37.4f}});
     for (const Vec3& at : {Vec3{-2.5f, 0, z0 + 27}, Vec3{2.8f, 0, z0 + 31}, Vec3{-2.2f, 0, z0 + 35}}) {
         SceneObject& spot = prison.Trigger(Tag::Untagged, at, {0.9f, 1, 0.9f});
         auto& bomb = spot.Add<Boom>();
@@ -365,6 +370,8 @@ void Vents(Prison& prison) {
 
     // A ladder lies flat until its switch stands it up against the ledge.
     const float ledge = z0 + 12;
+    // Up on the ledge and the duct the walls go on up, so that nobody walks out over their tops.
+    prison.RaiseWalls(ledge - 1, ledge + 14, 3);
     prison.Block({0, 0, ledge + 4}, {2 * Prison::kHalfWidth, 3, 8}, Color::Hex(0x8D99AE));
     SceneObject& hinge = room.AddChild("LadderHinge", room.ToLocalPoint({0, 0, ledge - 0.15f}));
     ::Ladder(hinge, {.at = {}, .height = 3, .yaw = 0});
@@ -581,7 +588,6 @@ void KitchenRoom(Prison& prison) {
                            .glow = 0.9f,
                            .sides = 12});
     }
-    shutter.Add<TrapCanNotSkip>();
     auto& door = room.AddChild("KitchenDoor").Add<DoorActionBot>();
     door.cua = shutter;
     door.pos_end = shutter.LocalPosition() + Vec3{0, -3, 0};
@@ -627,6 +633,8 @@ void Yard(Prison& prison) {
     spare.Add<BoxCollider>(Vec3{1.6f, 2, 1.6f}, Vec3{0, 1, 0}).SetTrigger();
     spare.Add<LadderPickUp>();
     DockLift(prison, {5.6f, 0, z0 + 22}, {3.6f, 0, z0 + 20.4f}, 2.4f);
+    // Beside the raised lift the wall stands higher than a jump from it.
+    prison.RaiseWalls(z0 + 19, z0 + 25, 2);
 
     // The bus waits at its stop and drives the player across the yard.
     SceneObject& bus = room.AddChild("Bus", room.ToLocalPoint({0, 0, z0 + 10}));
@@ -1002,15 +1010,23 @@ void BuildPrison(SceneObject& root) {
     Yard(prison);
     Roof(prison);
     Helipad(prison);
-    prison.Finish();
+    prison.Close();
     prison.list.Validate();
 
     const float length = prison.z;
-    Border(root, {0, 0, length / 2}, {2 * Prison::kHalfWidth + 2, 30, length + 2});
-    // A fall ends the life, as a trap does.
-    KillFloor(root, {0, -20, length / 2}, {400, length + 200}).Get<FallCatcher>().onFell = [](SceneObject& body) {
-        if (auto* player = body.Find<Player>()) player->Die(PopupType::Revive);
-    };
+    // The bounds reach below the floor, so that whoever gets over a wall drops to the catch below.
+    Border(root, {0, kBelowFloor, length / 2}, {2 * Prison::kHalfWidth + 2, kBoundsHeight, length + 2});
+    // A fall ends the life, as a trap does; whoever is caught is put back on the last checkpoint's floor first,
+    // so that the revival it offers starts there and not in the air.
+    KillFloor(root, {0, kBelowFloor - 10, length / 2}, {400, length + 200}).Get<FallCatcher>().onFell =
+        [](SceneObject& body) {
+            auto* player = body.Find<Player>();
+            if (!player) return;
+            if (IronwardController::Instance && IronwardController::Instance->checkPointController) {
+                IronwardController::Instance->checkPointController->SetPositionPlayer();
+            }
+            player->Die(PopupType::Revive);
+        };
     BakeNavigation(root);
 }
 

@@ -46,6 +46,19 @@ void Prison::Finish() {
     if (!map.zones.empty()) map.zones.back().end_point = lastCheckpoint + kShownAround + 1;
 }
 
+void Prison::Close() {
+    Finish();
+    EndWall(z);
+}
+
+void Prison::EndWall(float wallZ) {
+    Wall(*room, {.at = {0, 0, wallZ - room->Position().z},
+                 .size = {2 * (kHalfWidth + kWallThickness), kWallHeight, kWallThickness},
+                 .color = theme.wall});
+    Block({0, kWallHeight, wallZ}, {2 * (kHalfWidth + kWallThickness) + 0.1f, 0.25f, kWallThickness + 0.1f}, theme.trim,
+          false);
+}
+
 SceneObject& Prison::Room(std::string name, float length, const RoomTheme& roomTheme) {
     Finish();
     theme = roomTheme;
@@ -62,8 +75,18 @@ SceneObject& Prison::Room(std::string name, float length, const RoomTheme& roomT
         Block({side * (kHalfWidth + kWallThickness / 2), kWallHeight, z + length / 2},
               {kWallThickness + 0.1f, 0.25f, length}, theme.trim, false);
     }
+    if (z == 0) EndWall(0);
     z += length;
     return zone;
+}
+
+void Prison::RaiseWalls(float fromZ, float toZ, float by) {
+    const float length = toZ - fromZ, middle = (fromZ + toZ) / 2 - room->Position().z;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kHalfWidth + kWallThickness / 2);
+        Wall(*room, {.at = {x, kWallHeight, middle}, .size = {kWallThickness, by, length}, .color = theme.wall});
+        Block({x, kWallHeight + by, (fromZ + toZ) / 2}, {kWallThickness + 0.1f, 0.25f, length}, theme.trim, false);
+    }
 }
 
 void Prison::CrossWall(float wallZ, float doorWidth, float doorX) {

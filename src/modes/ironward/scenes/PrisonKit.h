@@ -74,6 +74,11 @@ public:
     SceneObject& Room(std::string name, float length, const RoomTheme& theme);
     /// Ends the last room's span of checkpoints.
     void Finish();
+    /// Finishes the last room and walls the prison's far end; the first room walls its own back.
+    void Close();
+    /// Raises both side walls of the current room by `by` from `fromZ` to `toZ`, where a floor or a lift up
+    /// there would let a player step or jump onto their tops.
+    void RaiseWalls(float fromZ, float toZ, float by);
     /// A wall across at `z`, with a doorway of `doorWidth` round x = `doorX`.
     void CrossWall(float z, float doorWidth = 3, float doorX = 0);
     /// The next checkpoint of the list, at (x, z) facing along `yaw`.
@@ -120,6 +125,8 @@ public:
 
 private:
     template <class T> T& Uniformed(Vec3 at, std::initializer_list<Vec3> patrol);
+    /// A wall across the whole width, without a doorway, at `wallZ` of the current room.
+    void EndWall(float wallZ);
     Ref<SceneObject> room;
     RoomTheme theme{};
     int lastCheckpoint = 0;

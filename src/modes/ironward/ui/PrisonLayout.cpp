@@ -330,10 +330,12 @@ void BuildShops(UIManager& ui, ButtonController& bar) {
         wardrobe.listButton.emplace_back(arrow.object.Get<ButtonShop>());
     }
     AddButton(sheet, At(Anchor::Bottom, {0, 70}, {220, 76}), {.text = "CHOOSE", .icon = "check"},
-              {"ShopUiNew.Close", stepping, [&stepping, &wardrobe] {
+              {"ShopUiNew.Close", stepping, [&panel, &stepping, &wardrobe] {
                    wardrobe.SaveData(wardrobe.shown);
                    wardrobe.listSkin[std::size_t(wardrobe.shown)]->itemState = ItemState::equip;
                    wardrobe.listSkin[std::size_t(wardrobe.shown)]->SaveData();
+                   // The tone chosen goes on, under the item worn, if one is.
+                   PutOnStoredLooks(panel, stepping);
                    stepping.Close();
                }});
 }
