@@ -57,7 +57,7 @@ class CraftHavenFlow final : public ModeFlow {
         FollowPlayer::Instance->ResetCamType();
         IGCraftHavenPanel& hud = Hud();
         hud.camType = CameraType::ThirdView;
-        if (hud.btnMoveAndSelect) hud.btnMoveAndSelect->SetActive(true);
+        hud.ShowMoveAndSelect(true);
         hud.SetInfo();
         Game::Ui().LoadingInGame->LoadScene(SceneIndex::CraftHaven);
         Game::Ui().RatingPanel->CountDownShowRate();
@@ -85,7 +85,7 @@ void LeaveCraftHaven() {
     // Before the town has set itself up, there is no traffic yet.
     if (visit && visit->mapSetUp) visit->mapSetUp->ReturnAllCarsToPool();
     IGCraftHavenPanel& hud = Hud();
-    if (hud.btnMoveAndSelect) hud.btnMoveAndSelect->SetActive(true);
+    hud.ShowMoveAndSelect(true);
     ui.itemSelectController->UnSelect();
     ui.shopItemCraftHavenPanel->Close();
     hud.Close();

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
 #include "game/camera/FollowPlayer.h"
@@ -27,6 +28,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 /// A visit to the town, with the player on the first plot, looking along it.
@@ -216,6 +218,7 @@ TEST_F(CraftHavenThings, TheCarIsDrivenAndLeftThreeMetresAboveIt) {
     Game::Ui().igCraftHavenPanel->ClickItem();
     ASSERT_TRUE(TheCar().isJoin);
     EXPECT_FALSE(player.Object().IsActive());
+    EXPECT_THAT(Controls(), Not(Contains("FloatingJoystick"))) << "the steering buttons stand where it was";
     const Vec3 start = TheCar().Object().Position();
     Do("wait 0.5\npress ButtonCarMove.OnClickDown:Up\nwait 2\nrelease ButtonCarMove.OnClickDown:Up\nwait 1");
     EXPECT_GT(Distance(TheCar().Object().Position(), start), 5);
@@ -223,6 +226,7 @@ TEST_F(CraftHavenThings, TheCarIsDrivenAndLeftThreeMetresAboveIt) {
     Do("tap UiCarMove.OutCar\nwait 0.1");
     EXPECT_TRUE(player.Object().IsActive());
     EXPECT_FALSE(TheCar().isJoin);
+    EXPECT_THAT(Controls(), Contains("FloatingJoystick"));
     EXPECT_NEAR(player.Object().Position().y, TheCar().Object().Position().y + 3, 0.5f);
 }
 
@@ -259,9 +263,11 @@ TEST_F(CraftHavenThings, TwoPressesOfTheTopViewComeBackToTheThirdPerson) {
     Do("tap IGCraftHavenPanel.SetCamTopDown");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::TopView);
     EXPECT_FALSE(hud.btnMoveAndSelect->IsActive());
+    EXPECT_FALSE(Game::Ui().floatingJoystick->Object().IsActive());
     Do("tap IGCraftHavenPanel.SetCamTopDown");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::ThirdView);
     EXPECT_TRUE(hud.btnMoveAndSelect->IsActive());
+    EXPECT_TRUE(Game::Ui().floatingJoystick->Object().IsActive());
     Do("tap IGCraftHavenPanel.SetCamForT");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::FirstView);
 }

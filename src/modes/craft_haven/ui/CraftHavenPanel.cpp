@@ -1,5 +1,6 @@
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
 #include "game/camera/TouchField.h"
@@ -39,7 +40,7 @@ void ApplyView(CameraType type) {
 } // namespace
 
 void IGCraftHavenPanel::SetCamForT() {
-    if (btnMoveAndSelect) btnMoveAndSelect->SetActive(true);
+    ShowMoveAndSelect(true);
     SetJoystick(true);
     camType = camType == CameraType::FirstView ? CameraType::ThirdView : CameraType::FirstView;
     ApplyView(camType);
@@ -48,7 +49,7 @@ void IGCraftHavenPanel::SetCamForT() {
 void IGCraftHavenPanel::SetCamTopDown() {
     const bool toTop = camType != CameraType::TopView;
     camType = toTop ? CameraType::TopView : CameraType::ThirdView;
-    if (btnMoveAndSelect) btnMoveAndSelect->SetActive(!toTop);
+    ShowMoveAndSelect(!toTop);
     SetJoystick(!toTop);
     ApplyView(camType);
 }
@@ -62,6 +63,11 @@ void IGCraftHavenPanel::ActiveObject(bool isActive) {
     for (const Ref<SceneObject>& part : listObject) {
         if (part) part->SetActive(isActive);
     }
+}
+
+void IGCraftHavenPanel::ShowMoveAndSelect(bool on) {
+    if (btnMoveAndSelect) btnMoveAndSelect->SetActive(on);
+    if (const Ref<FloatingJoystick> stick = Game::Ui().floatingJoystick) stick->Object().SetActive(on);
 }
 
 void IGCraftHavenPanel::BuildItem() {
@@ -125,7 +131,7 @@ void IGCraftHavenPanel::GetIntoCar(ObjectCanUse& usable) {
     UIManager& ui = Game::Ui();
     Player& player = Game::Player();
     if (camSetting) camSetting->SetActive(false);
-    if (ui.MoveAndSelect) ui.MoveAndSelect->SetActive(false);
+    ShowMoveAndSelect(false);
     UiCarMove& overlay = *ui.uiCarMove;
     overlay.SetInfo();
     player.Object().SetActive(false);

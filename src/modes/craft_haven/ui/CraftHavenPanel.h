@@ -27,6 +27,9 @@ public:
     void OnHome();
     /// Shows or hides the parts that the furniture shop covers.
     void ActiveObject(bool isActive);
+    /// Shows or hides the walking controls: the bag, the aim, jump and use, and the joystick with them, which
+    /// lives in the hub but steers nothing while the car or the top view has the screen.
+    void ShowMoveAndSelect(bool on);
 
     /// Places the held preview where it stands green.
     void BuildItem();
