@@ -67,7 +67,7 @@ void AddHealth(Player& player) {
     health._YouTxt = object.AddChild("You").SetActive(false);
     AddNameTag(*health._YouTxt, 2.55f, "YOU", Palette::Gold);
     player._textName = object.AddChild("Name").SetActive(false);
-    AddNameTag(*player._textName, 2.55f, "You", Palette::Gold);
+    AddNameTag(*player._textName, 2.55f, "YOU", Palette::Gold);
     player.playerHealth = health;
 
     player.Damageable = object.Add<Damageable>();
