@@ -13,13 +13,15 @@ namespace {
 
 /// Units of the interface left between the ad and the popup.
 constexpr float kGap = 12;
+/// Units left between a moved popup and the edges of the screen.
+constexpr float kEdge = 24;
 
 bool Overlap(const Box2& a, const Box2& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-bool Within(const Box2& box, Vec2 screen) {
-    return box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y;
+bool Within(const Box2& box, Vec2 screen, float edge) {
+    return box.min.x >= edge && box.min.y >= edge && box.max.x <= screen.x - edge && box.max.y <= screen.y - edge;
 }
 
 Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
@@ -29,21 +31,22 @@ struct Placement {
     float scale = 1;
 };
 
-/// The least move that clears `ad` and stays on the screen or, failing that, a smaller popup beside it.
-Placement Clear(const Box2& popup, const Box2& ad, Vec2 screen, float gap) {
+/// The least move that clears `ad` and keeps `edge` from the screen's edges or, failing that, a smaller popup
+/// beside it.
+Placement Clear(const Box2& popup, const Box2& ad, Vec2 screen, float gap, float edge) {
     const std::array<Vec2, 4> moves{Vec2{ad.max.x + gap - popup.min.x, 0}, Vec2{ad.min.x - gap - popup.max.x, 0},
                                     Vec2{0, ad.max.y + gap - popup.min.y}, Vec2{0, ad.min.y - gap - popup.max.y}};
     std::optional<Vec2> best;
     for (const Vec2& move : moves) {
-        if (Within(Moved(popup, move), screen) && (!best || glm::length(move) < glm::length(*best))) best = move;
+        if (Within(Moved(popup, move), screen, edge) && (!best || glm::length(move) < glm::length(*best))) best = move;
     }
     if (best) return {*best};
 
     // Beside the ad, on whichever side is wider.
-    const float left = ad.min.x - 2 * gap, right = screen.x - ad.max.x - 2 * gap;
+    const float left = ad.min.x - gap - edge, right = screen.x - ad.max.x - gap - edge;
     const float room = std::max(left, right);
     const float scale = std::clamp(room / popup.Size().x, 0.1f, 1.0f);
-    const float centre = left > right ? left / 2 + gap : ad.max.x + gap + right / 2;
+    const float centre = left > right ? edge + left / 2 : ad.max.x + gap + right / 2;
     return {{centre - popup.Center().x, 0}, scale};
 }
 
@@ -82,13 +85,13 @@ void AdClearance::OnLateUpdate() {
     for (const Ref<Rect>& overhang : overhangs) {
         if (overhang && overhang->Object().IsActive()) take(overhang->PixelBounds());
     }
-    const float gap = kGap * Canvas::PixelsPerUnit();
+    const float gap = kGap * Canvas::PixelsPerUnit(), edge = kEdge * Canvas::PixelsPerUnit();
     Placement placement;
     for (const AdsType type : {AdsType::MREC, AdsType::Banner}) {
         const std::optional<Box2> ad = Services::Ads().InlineBounds(type);
         const Box2 moved = Moved(all, placement.shift);
         if (!ad || !Overlap(moved, Box2{ad->min - gap, ad->max + gap})) continue;
-        const Placement more = Clear(moved, *ad, Screen::Size(), gap);
+        const Placement more = Clear(moved, *ad, Screen::Size(), gap, edge);
         placement = {placement.shift + more.shift, placement.scale * more.scale};
     }
     if (placement.shift == Vec2{} && placement.scale == 1) return;
