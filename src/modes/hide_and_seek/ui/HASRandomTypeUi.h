@@ -63,6 +63,9 @@ protected:
     virtual void HideRoleHud();
 
 private:
+    void OpenEndPanel();
+
+    /// The close after a while, and then the win or lose panel.
     Tween closing;
 };
 
