@@ -32,6 +32,11 @@ struct KeptOff {
     std::vector<Ref<Rect>> rects;
 };
 
+/// Every popup's clearance.
+struct Popups {
+    std::vector<Ref<AdClearance>> all;
+};
+
 struct Placement {
     Vec2 shift;
     float scale = 1;
@@ -79,7 +84,25 @@ void AdClearance::KeepWith(SceneObject& companion) { parts.push_back(RestOf(comp
 
 void AdClearance::Include(SceneObject& overhang) { overhangs.emplace_back(overhang.Get<Rect>()); }
 
-void AdClearance::OnCreate() { parts.insert(parts.begin(), RestOf(Object())); }
+void AdClearance::OnCreate() {
+    parts.insert(parts.begin(), RestOf(Object()));
+    std::vector<Ref<AdClearance>>& popups = Local<Popups>().all;
+    std::erase_if(popups, [](const Ref<AdClearance>& popup) { return !popup; });
+    popups.emplace_back(*this);
+}
+
+bool AdClearance::Covers(const Box2& pixels) {
+    for (const Ref<AdClearance>& popup : Local<Popups>().all) {
+        if (!popup || !popup->parts.front().rect->IsShown()) continue;
+        for (const Part& part : popup->parts) {
+            if (part.rect->IsShown() && Overlap(part.rect->PixelBounds(), pixels)) return true;
+        }
+        for (const Ref<Rect>& overhang : popup->overhangs) {
+            if (overhang && overhang->IsShown() && Overlap(overhang->PixelBounds(), pixels)) return true;
+        }
+    }
+    return false;
+}
 
 void AdClearance::OnLateUpdate() {
     std::vector<const Part*> drawn;

@@ -1,8 +1,12 @@
+#include "engine/particles/FlyBurst.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "game/hub/Bars.h"
+#include "game/hub/SettingPanel.h"
+#include "game/hub/WinPanel.h"
+#include "game/leaderboard/LeaderBoardPanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/ui/AdClearance.h"
@@ -57,6 +61,30 @@ TEST_F(CountersClearance, NoPopupReachesUnderTheCounters) {
         }
         EXPECT_GT(popups, 10);
     }
+}
+
+// The coins and cups that fly to the counters pass behind a popup, over whose words they would hover.
+TEST_F(CountersClearance, FlyInsPassBehindPopups) {
+    Do("until HomeItem.OnSelect:Skyvault 40");
+    UIManager& ui = Game::Ui();
+    for (const Ref<FlyBurst>& burst : {ui.coinFlyBurst, ui.coinFlyBurstHaven, ui.cupFlyBurst}) {
+        ASSERT_TRUE(burst->isCovered);
+    }
+    const Box2 words = ui.WinPanel->txtWinGold->GetRect().PixelBounds();
+    const Box2 ribbon =
+        ui.SettingPanel->Object().FindInChildren<AdClearance>()->Object().Child("Ribbon").Get<Rect>().PixelBounds();
+    EXPECT_FALSE(AdClearance::Covers(words));
+    ui.WinPanel->Reveal();
+    ui.SettingPanel->Show();
+    Do("wait 0.5");
+    EXPECT_TRUE(AdClearance::Covers(words));
+    EXPECT_TRUE(AdClearance::Covers(ribbon));
+    ui.WinPanel->Hide();
+    ui.LeaderBoardPanel->Hide();
+    ui.SettingPanel->Hide();
+    Do("wait 0.5");
+    EXPECT_FALSE(AdClearance::Covers(words));
+    EXPECT_FALSE(AdClearance::Covers(ribbon));
 }
 
 } // namespace
