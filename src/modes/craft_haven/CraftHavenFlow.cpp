@@ -80,6 +80,7 @@ void LeaveCraftHaven() {
     UIManager& ui = Game::Ui();
     SwapGoldBars(false);
     FollowPlayer::Instance->ResetCamType();
+    ShowTopViewMark(false);
     FollowPlayer::Instance->ResetP1();
     CraftHavenController* visit = CraftHavenController::Instance.Get();
     // Before the town has set itself up, there is no traffic yet.

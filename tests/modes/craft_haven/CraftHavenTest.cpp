@@ -1,4 +1,5 @@
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -19,6 +20,7 @@
 #include "modes/craft_haven/MapSetUp.h"
 #include "modes/craft_haven/Traffic.h"
 #include "modes/craft_haven/Usables.h"
+#include "modes/craft_haven/scenes/Templates.h"
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 #include "modes/craft_haven/ui/ItemShop.h"
 #include "modes/craft_haven/ui/UiCarMove.h"
@@ -264,10 +266,14 @@ TEST_F(CraftHavenThings, TwoPressesOfTheTopViewComeBackToTheThirdPerson) {
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::TopView);
     EXPECT_FALSE(hud.btnMoveAndSelect->IsActive());
     EXPECT_FALSE(Game::Ui().floatingJoystick->Object().IsActive());
+    // Close enough above that a metre is some fifty pixels, with a ring round the player.
+    EXPECT_LE(FollowPlayer::Instance->_camera->orthographicSize, 8);
+    EXPECT_TRUE(Game::Player().Object().FindChild(kTopViewMark)->IsActive());
     Do("tap IGCraftHavenPanel.SetCamTopDown");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::ThirdView);
     EXPECT_TRUE(hud.btnMoveAndSelect->IsActive());
     EXPECT_TRUE(Game::Ui().floatingJoystick->Object().IsActive());
+    EXPECT_FALSE(Game::Player().Object().FindChild(kTopViewMark)->IsActive());
     Do("tap IGCraftHavenPanel.SetCamForT");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::FirstView);
 }

@@ -19,6 +19,7 @@
 #include "game/player/PlayerWing.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/Usables.h"
+#include "modes/craft_haven/scenes/Templates.h"
 #include "modes/craft_haven/ui/ItemShop.h"
 #include "modes/craft_haven/ui/UiCarMove.h"
 #include "services/ads/AdManager.h"
@@ -30,11 +31,20 @@ constexpr Vec3 kCraftHavenP1{0, 1, 0};
 
 void SetJoystick(bool on) { Game::Player().playerMove->SetUseJoystick(on); }
 
+} // namespace
+
+void ShowTopViewMark(bool on) {
+    if (SceneObject* mark = Game::Player().Object().FindChild(kTopViewMark)) mark->SetActive(on);
+}
+
+namespace {
+
 void ApplyView(CameraType type) {
     FollowPlayer& rig = *FollowPlayer::Instance;
     rig.SetP1(kCraftHavenP1);
     rig.SetInfo();
     rig.SetCamType(type);
+    ShowTopViewMark(type == CameraType::TopView);
 }
 
 } // namespace

@@ -61,6 +61,8 @@ private:
 
 /// Adds the mode's panels below the manager, and links them.
 void BuildCraftHavenPanels(UIManager& ui);
+/// Shows or hides the ring that marks the player in the top view.
+void ShowTopViewMark(bool on);
 
 /// Craft Haven's own gold counter, which follows the profile. It stands in the town, on the furniture stall.
 class BarPanelCrarfHaven final : public Component {
