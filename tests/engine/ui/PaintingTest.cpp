@@ -135,13 +135,17 @@ TEST_F(PaintingTest, LabelsInTheWorldThatKeepApartDoNotOverlapEachOtherOrTheCont
     sign({0, 0, 0}, kBlue, 1);
     sign({0.1f, 0, -1}, kRed, 0);
     sign({-3, 1.5f, 0}, kWhite, 0);
+    // A control that draws nothing, such as a swipe area, is not in the way.
+    Rect::Create(root, "Swipe").Fill().Object().Add<Button>();
     Bitmap shot = Shot();
     // The nearer red one would cover the blue one's middle.
     EXPECT_TRUE(NearColor(shot.At(660, 360), kBlue));
     EXPECT_TRUE(NearColor(shot.At(265, 173), kWhite));
 
     // Under a control the label is left out.
-    Box({300, 173}, {20, 20}).Add<Button>();
+    SceneObject& control = Box({300, 173}, {20, 20});
+    control.Add<Image>().color = kClear;
+    control.Add<Button>();
     shot = Shot();
     EXPECT_TRUE(NearColor(shot.At(230, 173), kBlack));
 }
