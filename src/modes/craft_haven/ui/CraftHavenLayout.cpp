@@ -75,8 +75,9 @@ void BuildCarOverlay(UIManager& ui) {
     ui.uiCarMove = overlay;
     SceneObject& area = AddSafeArea(overlay);
     const auto pedal = [&](const Spot& spot, std::string_view icon, Color color, const char* id, ButtonState state,
-                           Key key) -> Ref<ButtonCarMove> {
-        const ButtonParts button = AddActionButton(area, spot, {.icon = icon, .color = color, .key = key}, id);
+                           Key key, std::string text = {}) -> Ref<ButtonCarMove> {
+        const ButtonParts button =
+            AddActionButton(area, spot, {.text = std::move(text), .icon = icon, .color = color, .key = key}, id);
         auto& car = button.object.Add<ButtonCarMove>();
         car.buttonType = state;
         return car;
@@ -90,7 +91,7 @@ void BuildCarOverlay(UIManager& ui) {
     overlay.btn_Reverse = pedal(At(Anchor::BottomRight, {-130, 84}, {130, 130}), "arrow-down-bold", Palette::Orange,
                                 "ButtonCarMove.OnClickDown:Down", ButtonState::Down, Key::S);
     overlay.btn_Handbrake = pedal(At(Anchor::BottomRight, {-300, 100}, {130, 130}), "stop", Palette::Red,
-                                  "ButtonCarMove.OnClickDown:Handbrake", ButtonState::None, Key::Space);
+                                  "ButtonCarMove.OnClickDown:Handbrake", ButtonState::None, Key::Space, "Brake");
     AddButton(area, At(Anchor::TopRight, {-150, -140}, {240, 84}),
               {.text = "GET OUT", .icon = "exit-to-app", .color = Palette::Red},
               {"UiCarMove.OutCar", overlay, &UiCarMove::OutCar});
