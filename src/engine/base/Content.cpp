@@ -148,6 +148,6 @@ void ContentNode::Read(Vec3& value) const {
 
 void ContentNode::Read(Color& value) const {
     const std::optional<Color> color = IsText() ? Color::Parse(As<std::string>()) : std::nullopt;
-    if (!color) Fail("must be a colour such as \"#FF8800\"");
+    if (!color) Fail("must be a color such as \"#FF8800\"");
     value = *color;
 }

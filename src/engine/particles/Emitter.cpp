@@ -16,7 +16,7 @@ void ReadValue(const ContentNode& node, Between& value) {
 
 void ReadValue(const ContentNode& node, std::vector<Color>& colors) {
     colors = node.AsList<Color>();
-    if (colors.empty()) node.Fail("must hold a colour");
+    if (colors.empty()) node.Fail("must hold a color");
 }
 
 void ReadValue(const ContentNode& node, Curve& curve) {

@@ -36,6 +36,10 @@ void FlyBurst::Paint(Painter& painter, const Box2& box) const {
         const float flown = Eased(Ease::InCubic, InverseLerp(flyer.life - kFlightSeconds, flyer.life, age));
         const Vec2 centre = Lerp(flyer.scatter * Eased(Ease::OutCubic, scattered), goal, flown);
         const float half = size / 2 * Eased(Ease::OutBack, scattered) * Lerp(1.0f, kLandingScale, flown);
+        if (isCovered) {
+            const Vec2 low = GetRect().ToPixels(centre - half), high = GetRect().ToPixels(centre + half);
+            if (isCovered({glm::min(low, high), glm::max(low, high)})) continue;
+        }
         painter.Shape({centre - half, centre + half}, {.top = color, .bottom = color, .texture = picture.get()});
     }
 }

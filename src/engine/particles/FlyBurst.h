@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Random.h"
 #include "engine/ui/Graphic.h"
 
@@ -15,6 +17,9 @@ public:
     std::shared_ptr<Texture> picture;
     /// May be hidden or on another canvas. Without one, the pictures fly to the top of this rectangle.
     Ref<Rect> target;
+    /// Whether something stands in front of those pixels, such as a popup: a picture there is hidden, as
+    /// though it passed behind it. Without one, every picture shows.
+    std::function<bool(const Box2& pixels)> isCovered;
     int count = 12;
     /// Of each picture, and how far they scatter, in units.
     float size = 56;

@@ -169,7 +169,7 @@ private:
     Color ColorNamed(std::string_view word) const {
         if (const auto named = palette.find(word); named != palette.end()) return named->second;
         const std::optional<Color> color = Color::Parse(word);
-        if (!color) FailUnknown(word, "word or colour");
+        if (!color) FailUnknown(word, "word or color");
         return *color;
     }
 

@@ -27,6 +27,11 @@ public:
     /// In the world: the most units of the screen's interface that its Rect's height may cover, however
     /// near the camera comes; 0 for no limit. Nearer than that, it shrinks as it approaches.
     float tallestOnScreen = 0;
+    /// In the world: a label that keeps apart from the others that do and from the screen's controls and
+    /// words. Where two would overlap on the screen, the one of higher `apartRank`, or else the nearer, is
+    /// drawn; one that would lie under the screen's interface is not drawn at all.
+    bool keepsApart = false;
+    int apartRank = 0;
 
 private:
     void OnCreate() override;

@@ -16,7 +16,9 @@ constexpr float kTilt = 15;
 constexpr float kWalkingDistance = 6;
 constexpr float kRidingDistance = 3.27f;
 constexpr float kNearViewSize = 5.5f;
-constexpr float kTopViewSize = 15;
+/// Half the height, in metres, that the top view shows: enough for a plot, with the player and a piece of
+/// furniture large enough to be made out.
+constexpr float kTopViewSize = 7;
 constexpr float kWallClearance = 0.3f;
 /// Nearer than this the camera would look into the player's head or body.
 constexpr float kHideWithin = 1.0f;

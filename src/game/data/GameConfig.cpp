@@ -14,7 +14,7 @@ GameConfig::GameConfig()
         colors.push_back(row["color"].As<Color>());
         colorNames.push_back(row["name"].As<std::string>());
     }
-    if (colors.size() < kFewestColors) palette.Fail("needs at least six colours");
+    if (colors.size() < kFewestColors) palette.Fail("needs at least six colors");
 
     const ContentNode names = ContentNode::Load("tables/names.json");
     playerNames = names.AsList<std::string>();

@@ -99,4 +99,8 @@ void BuildHubScene(SceneObject& root) {
     for (const auto& [mode, card] : ui.HomePanel->_homeInfos) {
         if (card.icon) HouseAds::Get().SetPicture(std::string(EnumName(mode)), card.icon);
     }
+    HouseAds::Get().SetPlaying([]() -> std::string_view {
+        const GameType playing = Game::Type();
+        return playing == GameType::None ? std::string_view() : EnumName(playing);
+    });
 }

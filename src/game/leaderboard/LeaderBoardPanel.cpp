@@ -85,13 +85,16 @@ void LeaderBoardPanel::OnStart() {
 }
 
 void LeaderBoardPanel::ShowBG() {
+    const bool opening = !IsVisible();
     Open(/*dimmed=*/true);
     ShowLeaderboard2();
+    if (opening) JumpToPlayer(items2, *scrollRect2);
     AdManager::Instance->Show(AdsType::MREC, {}, "leaderboard");
     xbutton->SetActive(true);
 }
 
 void LeaderBoardPanel::HideBG() {
+    const bool opening = !IsVisible();
     Open(/*dimmed=*/false);
     ShowLeaderboard1();
     xbutton->SetActive(false);
@@ -99,6 +102,10 @@ void LeaderBoardPanel::HideBG() {
     const int oldRank = leaderboardManager->playerEntry->rank;
     SyncCups();
     const int newRank = leaderboardManager->playerEntry->rank;
+    if (opening) {
+        SizeContent();
+        JumpToPlayer(items, *scrollRect);
+    }
     if (newRank < oldRank) return AnimatePlayerRankChange(oldRank, newRank);
     SetInfo();
     StartSequence(ScrollToPlayer());
@@ -196,6 +203,12 @@ Sequence LeaderBoardPanel::ScrollToPlayerInPanel(ItemList LeaderBoardPanel::*lis
                [scroll](float position) { scroll->SetNormalizedPosition(position); })
         .SetEase(Ease::OutQuad)
         .SetClock(Clock::Real);
+}
+
+void LeaderBoardPanel::JumpToPlayer(const ItemList& shown, ScrollView& scroll) {
+    if (auto* layout = scroll.content->Object().Find<LayoutGroup>(); layout && layout->IsEnabled()) layout->Arrange();
+    const auto player = std::ranges::find_if(shown, [](const Ref<LeaderBoardItem>& item) { return item->IsPlayer(); });
+    scroll.SetNormalizedPosition(CalculateScrollPosition(int(player - shown.begin()), shown, scroll, *scroll.content));
 }
 
 float LeaderBoardPanel::CalculateScrollPosition(int playerIndex, const ItemList& list, const ScrollView& scroll,

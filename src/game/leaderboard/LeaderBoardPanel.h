@@ -54,6 +54,8 @@ public:
     void AnimatePlayerRankChange(int oldRank, int newRank);
     Sequence ScrollToPlayer();
     Sequence ScrollToPlayerInPanel(ItemList LeaderBoardPanel::*list, Ref<ScrollView> scroll);
+    /// Puts the list at the player's row at once, so that a board that opens shows it from its first frame.
+    void JumpToPlayer(const ItemList& shown, ScrollView& scroll);
     /// The scroll's position, 1 at the top, that brings that item to the bottom of the view.
     float CalculateScrollPosition(int playerIndex, const ItemList& list, const ScrollView& scroll,
                                   const Rect& container) const;

@@ -65,9 +65,10 @@ void AddHealth(Player& player) {
     health._healthBarObj = object.AddChild("HealthBar").SetActive(false);
     health._healthBar = AddHealthBar(*health._healthBarObj, 2.2f);
     health._YouTxt = object.AddChild("You").SetActive(false);
-    AddNameTag(*health._YouTxt, 2.55f, "YOU", Palette::Gold);
+    // Of the labels that would overlap, the player's own is drawn.
+    AddNameTag(*health._YouTxt, 2.55f, "YOU", Palette::Gold).Object().Parent()->Get<Canvas>().apartRank = 1;
     player._textName = object.AddChild("Name").SetActive(false);
-    AddNameTag(*player._textName, 2.55f, "You", Palette::Gold);
+    AddNameTag(*player._textName, 2.55f, "YOU", Palette::Gold).Object().Parent()->Get<Canvas>().apartRank = 1;
     player.playerHealth = health;
 
     player.Damageable = object.Add<Damageable>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/base/Local.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -13,38 +14,57 @@ namespace {
 
 /// Units of the interface left between the ad and the popup.
 constexpr float kGap = 12;
+/// Units left between a moved popup and the edges of the screen.
+constexpr float kEdge = 24;
 
 bool Overlap(const Box2& a, const Box2& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-bool Within(const Box2& box, Vec2 screen) {
-    return box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y;
+bool Within(const Box2& box, Vec2 screen, float edge) {
+    return box.min.x >= edge && box.min.y >= edge && box.max.x <= screen.x - edge && box.max.y <= screen.y - edge;
 }
 
 Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+/// What AdClearance::KeepOff was given.
+struct KeptOff {
+    std::vector<Ref<Rect>> rects;
+};
+
+/// Every popup's clearance.
+struct Popups {
+    std::vector<Ref<AdClearance>> all;
+};
 
 struct Placement {
     Vec2 shift;
     float scale = 1;
 };
 
-/// The least move that clears `ad` and stays on the screen or, failing that, a smaller popup beside it.
-Placement Clear(const Box2& popup, const Box2& ad, Vec2 screen, float gap) {
-    const std::array<Vec2, 4> moves{Vec2{ad.max.x + gap - popup.min.x, 0}, Vec2{ad.min.x - gap - popup.max.x, 0},
-                                    Vec2{0, ad.max.y + gap - popup.min.y}, Vec2{0, ad.min.y - gap - popup.max.y}};
+/// The least move that clears `ad` and keeps `edge` from the screen's edges or, failing that, a smaller popup
+/// beside it. A popup that may not go `sideways` keeps its place across the screen.
+Placement Clear(const Box2& popup, const Box2& ad, Vec2 screen, float gap, float edge, bool sideways) {
+    const std::array<Vec2, 4> moves{Vec2{0, ad.max.y + gap - popup.min.y}, Vec2{0, ad.min.y - gap - popup.max.y},
+                                    Vec2{ad.max.x + gap - popup.min.x, 0}, Vec2{ad.min.x - gap - popup.max.x, 0}};
     std::optional<Vec2> best;
-    for (const Vec2& move : moves) {
-        if (Within(Moved(popup, move), screen) && (!best || glm::length(move) < glm::length(*best))) best = move;
+    for (std::size_t i = 0; i < (sideways ? 4 : 2); ++i) {
+        const Vec2& move = moves[i];
+        if (Within(Moved(popup, move), screen, edge) && (!best || glm::length(move) < glm::length(*best))) best = move;
     }
     if (best) return {*best};
 
-    // Beside the ad, on whichever side is wider.
-    const float left = ad.min.x - 2 * gap, right = screen.x - ad.max.x - 2 * gap;
-    const float room = std::max(left, right);
-    const float scale = std::clamp(room / popup.Size().x, 0.1f, 1.0f);
-    const float centre = left > right ? left / 2 + gap : ad.max.x + gap + right / 2;
-    return {{centre - popup.Center().x, 0}, scale};
+    // Beside the ad, or above or below it: on whichever side leaves the popup largest.
+    const float left = ad.min.x - gap - edge, right = screen.x - ad.max.x - gap - edge;
+    const float below = ad.min.y - gap - edge, above = screen.y - ad.max.y - gap - edge;
+    const float across = sideways ? std::max(left, right) / popup.Size().x : 0;
+    const float along = std::max(below, above) / popup.Size().y;
+    if (across >= along) {
+        const float centre = left > right ? edge + left / 2 : ad.max.x + gap + right / 2;
+        return {{centre - popup.Center().x, 0}, std::clamp(across, 0.1f, 1.0f)};
+    }
+    const float centre = below > above ? edge + below / 2 : ad.max.y + gap + above / 2;
+    return {{0, centre - popup.Center().y}, std::clamp(along, 0.1f, 1.0f)};
 }
 
 } // namespace
@@ -58,11 +78,31 @@ bool AdClearance::IsDrawn(const Part& part) {
     return part.rect->Object().IsActive() && (!part.canvas || part.canvas->IsEnabled());
 }
 
+void AdClearance::KeepOff(Rect& rect) { Local<KeptOff>().rects.emplace_back(rect); }
+
 void AdClearance::KeepWith(SceneObject& companion) { parts.push_back(RestOf(companion)); }
 
 void AdClearance::Include(SceneObject& overhang) { overhangs.emplace_back(overhang.Get<Rect>()); }
 
-void AdClearance::OnCreate() { parts.insert(parts.begin(), RestOf(Object())); }
+void AdClearance::OnCreate() {
+    parts.insert(parts.begin(), RestOf(Object()));
+    std::vector<Ref<AdClearance>>& popups = Local<Popups>().all;
+    std::erase_if(popups, [](const Ref<AdClearance>& popup) { return !popup; });
+    popups.emplace_back(*this);
+}
+
+bool AdClearance::Covers(const Box2& pixels) {
+    for (const Ref<AdClearance>& popup : Local<Popups>().all) {
+        if (!popup || !popup->parts.front().rect->IsShown()) continue;
+        for (const Part& part : popup->parts) {
+            if (part.rect->IsShown() && Overlap(part.rect->PixelBounds(), pixels)) return true;
+        }
+        for (const Ref<Rect>& overhang : popup->overhangs) {
+            if (overhang && overhang->IsShown() && Overlap(overhang->PixelBounds(), pixels)) return true;
+        }
+    }
+    return false;
+}
 
 void AdClearance::OnLateUpdate() {
     std::vector<const Part*> drawn;
@@ -82,13 +122,23 @@ void AdClearance::OnLateUpdate() {
     for (const Ref<Rect>& overhang : overhangs) {
         if (overhang && overhang->Object().IsActive()) take(overhang->PixelBounds());
     }
-    const float gap = kGap * Canvas::PixelsPerUnit();
-    Placement placement;
+    const float gap = kGap * Canvas::PixelsPerUnit(), edge = kEdge * Canvas::PixelsPerUnit();
+    // An ad may push the popup any way; the counters along the top only down, for a popup that leaves the
+    // middle looks misplaced.
+    std::vector<std::pair<Box2, bool>> obstacles;
     for (const AdsType type : {AdsType::MREC, AdsType::Banner}) {
-        const std::optional<Box2> ad = Services::Ads().InlineBounds(type);
+        if (const std::optional<Box2> ad = Services::Ads().InlineBounds(type)) obstacles.emplace_back(*ad, true);
+    }
+    for (const Ref<Rect>& rect : Local<KeptOff>().rects) {
+        if (rect && IsDrawn(RestOf(rect->Object()))) obstacles.emplace_back(rect->PixelBounds(), false);
+    }
+    Placement placement;
+    for (const auto& [obstacle, sideways] : obstacles) {
         const Box2 moved = Moved(all, placement.shift);
-        if (!ad || !Overlap(moved, Box2{ad->min - gap, ad->max + gap})) continue;
-        const Placement more = Clear(moved, *ad, Screen::Size(), gap);
+        const Box2 shrunk{moved.Center() + (moved.min - moved.Center()) * placement.scale,
+                          moved.Center() + (moved.max - moved.Center()) * placement.scale};
+        if (!Overlap(shrunk, Box2{obstacle.min - gap, obstacle.max + gap})) continue;
+        const Placement more = Clear(shrunk, obstacle, Screen::Size(), gap, edge, sideways);
         placement = {placement.shift + more.shift, placement.scale * more.scale};
     }
     if (placement.shift == Vec2{} && placement.scale == 1) return;

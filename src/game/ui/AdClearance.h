@@ -2,15 +2,22 @@
 
 #include <vector>
 
+#include "engine/base/Box2.h"
 #include "engine/scene/Component.h"
 
 class Canvas;
 class Rect;
 
-/// Keeps a banner or a medium rectangle off a popup: it moves the popup aside by the least that clears
-/// the ad, and shrinks it when no side has room. It goes back to its place when the ad goes.
+/// Keeps a banner or a medium rectangle off a popup, and the counters that stand over every screen: it
+/// moves the popup aside by the least that clears them, and shrinks it when no side has room. It goes back
+/// to its place when they go.
 class AdClearance final : public Component {
 public:
+    /// Something drawn over the popups, which they must leave clear while it is drawn.
+    static void KeepOff(Rect& rect);
+    /// Whether a popup that is drawn, its ribbon or a companion covers any of those pixels.
+    static bool Covers(const Box2& pixels);
+
     /// Moves `companion`, which stands beside the popup, along with it whenever it is shown.
     void KeepWith(SceneObject& companion);
     /// A child that stands out of the popup, such as its title ribbon: it moves with the popup, and must

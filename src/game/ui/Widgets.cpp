@@ -208,6 +208,7 @@ Text& AddNameTag(SceneObject& owner, float height, std::string name, Color color
     SceneObject& canvas = AddWorldCanvas(owner, height, {300, 40});
     // A crowd that runs past the camera must not fill the screen with names.
     canvas.Get<Canvas>().tallestOnScreen = kNameTagTallest;
+    canvas.Get<Canvas>().keepsApart = true;
     return AddLabel(canvas, Stretched(), std::move(name), TextStyles::Label.Sized(30).Tinted(color));
 }
 

@@ -29,7 +29,7 @@ void CheckCommon(const ContentNode& row, int id, int time, int bots, int botsToW
     if (bots < 0) Refuse(row, id, "cannot have fewer than no bots");
     if (bots > limits.names) Refuse(row, id, fmt::format("has {} bots but only {} names", bots, limits.names));
     if (botsToWin < 0 || botsToWin > bots) Refuse(row, id, "has more bots playing to win than bots");
-    if (limits.colors < 2) Refuse(row, id, "needs at least two colours");
+    if (limits.colors < 2) Refuse(row, id, "needs at least two colors");
 }
 
 ColorDropInfo ReadDrop(const ContentNode& row, const LevelLimits& limits) {
@@ -76,7 +76,7 @@ ColorBlockLevelInfo ReadRun(const ContentNode& row, const LevelLimits& limits) {
     }
     // A split tile that falls shows two colours, neither of them the one called.
     if (level.blockType == BlockType::Double && limits.colors < 3)
-        Refuse(row, id, "needs three colours for split tiles");
+        Refuse(row, id, "needs three colors for split tiles");
     return level;
 }
 

@@ -57,7 +57,7 @@ class CraftHavenFlow final : public ModeFlow {
         FollowPlayer::Instance->ResetCamType();
         IGCraftHavenPanel& hud = Hud();
         hud.camType = CameraType::ThirdView;
-        if (hud.btnMoveAndSelect) hud.btnMoveAndSelect->SetActive(true);
+        hud.ShowMoveAndSelect(true);
         hud.SetInfo();
         Game::Ui().LoadingInGame->LoadScene(SceneIndex::CraftHaven);
         Game::Ui().RatingPanel->CountDownShowRate();
@@ -80,12 +80,13 @@ void LeaveCraftHaven() {
     UIManager& ui = Game::Ui();
     SwapGoldBars(false);
     FollowPlayer::Instance->ResetCamType();
+    ShowTopViewMark(false);
     FollowPlayer::Instance->ResetP1();
     CraftHavenController* visit = CraftHavenController::Instance.Get();
     // Before the town has set itself up, there is no traffic yet.
     if (visit && visit->mapSetUp) visit->mapSetUp->ReturnAllCarsToPool();
     IGCraftHavenPanel& hud = Hud();
-    if (hud.btnMoveAndSelect) hud.btnMoveAndSelect->SetActive(true);
+    hud.ShowMoveAndSelect(true);
     ui.itemSelectController->UnSelect();
     ui.shopItemCraftHavenPanel->Close();
     hud.Close();

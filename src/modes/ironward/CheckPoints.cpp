@@ -14,6 +14,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/scenery/Pieces.h"
 #include "modes/ironward/IronwardController.h"
 #include "modes/ironward/PrisonEvents.h"
 #include "modes/ironward/ui/ButtonController.h"
@@ -24,7 +25,8 @@
 namespace Lockbreak_reskin {
 
 namespace {
-constexpr Color kTaken{1, 0, 0, 1};
+/// A reached checkpoint's flag: progress, as everywhere in the game.
+constexpr Color kTaken = Paint::Progress;
 
 bool IsPlayer(const Collider& other) { return other.HasTag(Tag::Player); }
 IronwardProfile& Progress() { return Game::Profile().IronwardProfile; }

@@ -15,6 +15,12 @@ HouseAds::HouseAds() {
     turn = std::size_t(Time::UnixNow());
 }
 
+const HouseAd& HouseAds::Next() {
+    const HouseAd* ad = &ads[turn++ % ads.size()];
+    if (IsPlaying(*ad) && ads.size() > 1) ad = &ads[turn++ % ads.size()];
+    return *ad;
+}
+
 HouseAds& HouseAds::Get() { return Local<HouseAds>(); }
 
 void HouseAds::SetPicture(std::string_view id, std::shared_ptr<Texture> picture) {

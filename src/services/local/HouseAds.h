@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,11 +34,17 @@ public:
     static HouseAds& Get();
 
     const std::vector<HouseAd>& All() const { return ads; }
-    const HouseAd& Next() { return ads[turn++ % ads.size()]; }
+    /// The next ad in turn, skipping the one for the mode being played: nobody is sold what they are doing.
+    const HouseAd& Next();
+    /// Whether that ad is for the mode being played.
+    bool IsPlaying(const HouseAd& ad) const { return playing && ad.id == playing(); }
+    /// Tells which mode is being played, by the name that is an ad's id; empty for none.
+    void SetPlaying(std::function<std::string_view()> query) { playing = std::move(query); }
     /// Gives the ad of that id, which is its mode's name, a picture.
     void SetPicture(std::string_view id, std::shared_ptr<Texture> picture);
 
 private:
     std::vector<HouseAd> ads;
     std::size_t turn = 0;
+    std::function<std::string_view()> playing;
 };

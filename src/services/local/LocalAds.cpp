@@ -19,7 +19,10 @@ AdOutcome Outcome() { return LocalServices::Get().ads; }
 LocalAds::LocalAds() {
     // Read now, so that a bad table stops the start and not the first ad.
     HouseAds::Get();
-    Engine::Get().AddStep(Phase::Services, [this] { RunCard(); });
+    Engine::Get().AddStep(Phase::Services, [this] {
+        RunCard();
+        ReplacePlayedInline();
+    });
 }
 
 std::string LocalAds::CountryCode() const { return Device::Region().code; }
@@ -125,6 +128,15 @@ void LocalAds::RefreshInline(AdsType type) {
     if (slot.shown) return std::exchange(slot.shown, nullptr)->SetActive(false).Destroy();
     const HouseAd& ad = HouseAds::Get().Next();
     slot.shown = type == AdsType::Banner ? InlineAds::Banner(ad, bannerLook) : InlineAds::Rectangle(ad);
+    slot.ad = &ad;
     InlineAds::Move(*slot.shown, slot.place);
     ReportImpression(type, ad, "");
+}
+
+void LocalAds::ReplacePlayedInline() {
+    for (auto& [type, slot] : slots) {
+        if (!slot.shown || !slot.ad || !HouseAds::Get().IsPlaying(*slot.ad)) continue;
+        std::exchange(slot.shown, nullptr)->SetActive(false).Destroy();
+        RefreshInline(type);
+    }
 }

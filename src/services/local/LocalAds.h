@@ -48,6 +48,7 @@ private:
         AdPlace place;
         bool isWanted = false;
         Ref<SceneObject> shown;
+        const HouseAd* ad = nullptr;
     };
     struct Card {
         AdsType type;
@@ -58,6 +59,8 @@ private:
 
     void RunCard();
     void RefreshInline(AdsType type);
+    /// Puts another ad where one for the mode that has just started stands.
+    void ReplacePlayedInline();
     void Report(AdsType type, AdReport report);
     void ReportImpression(AdsType type, const HouseAd& ad, std::string_view placement);
 

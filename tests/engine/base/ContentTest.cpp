@@ -9,7 +9,7 @@ TEST(Content, ABadValueIsRefusedWithItsFileFieldAndReason) {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { level["time"].Within(1, 60); }, "a.json: levels[0].time: must be from 1 to 60"},
         {[&] { level["clock"].As<Clock>(); }, "levels[0].clock: \"Sun\" is not a known name"},
-        {[&] { level["tint"].As<Color>(); }, "levels[0].tint: must be a colour"},
+        {[&] { level["tint"].As<Color>(); }, "levels[0].tint: must be a color"},
         {[&] { level["size"]; }, "levels[0]: \"size\" is missing"},
         {[] { ContentNode::Parse("{,", "b.json"); }, "b.json: parse error at line 1"},
         {[] { ContentNode::Load("tables/none.json"); }, "none.json cannot be read"},

@@ -73,7 +73,7 @@ TEST_F(ModelTest, AMistakeNamesItsFileItsModelAndTheReason) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(["blob 1"])", "\"blob\" is not a known shape"},
         {R"(["box 1 at 0 1"])", "a number is missing"},
-        {R"(["box 1 mauve"])", "\"mauve\" is not a known word or colour"},
+        {R"(["box 1 mauve"])", "\"mauve\" is not a known word or color"},
         {R"(["box 1 repeat 0 1 0 0"])", "a count must be"},
         {R"(["use t_bad"])", "uses itself"},
         {R"({"like": "t_bad"})", "in a circle"},

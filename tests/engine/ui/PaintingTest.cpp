@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,37 @@ TEST_F(PaintingTest, ACanvasInTheWorldFacesTheCameraAndHidesBehindWalls) {
     const Bitmap shot = Shot();
     EXPECT_TRUE(NearColor(shot.At(700, 360), kBlue));
     EXPECT_LT(shot.At(580, 360).b, 0.3f);
+}
+
+// Name tags over a crowd: the one that ranks higher, or else the nearer, is drawn, and none under a control.
+TEST_F(PaintingTest, LabelsInTheWorldThatKeepApartDoNotOverlapEachOtherOrTheControls) {
+    root.Get<Image>().color = kClear;
+    SceneObject::Create("Camera").SetPosition({0, 0, -5}).Add<Camera>().background = kBlack;
+    const auto sign = [](Vec3 at, Color color, int rank) -> Canvas& {
+        SceneObject& object = SceneObject::Create("Sign").SetPosition(at).SetLocalScale(0.01f);
+        object.Add<Rect>().size = {100, 40};
+        Canvas& canvas = object.Add<Canvas>(Canvas::Space::World);
+        canvas.keepsApart = true;
+        canvas.apartRank = rank;
+        object.Add<Image>().color = color;
+        return canvas;
+    };
+    sign({0, 0, 0}, kBlue, 1);
+    sign({0.1f, 0, -1}, kRed, 0);
+    sign({-3, 1.5f, 0}, kWhite, 0);
+    // A control that draws nothing, such as a swipe area, is not in the way.
+    Rect::Create(root, "Swipe").Fill().Object().Add<Button>();
+    Bitmap shot = Shot();
+    // The nearer red one would cover the blue one's middle.
+    EXPECT_TRUE(NearColor(shot.At(660, 360), kBlue));
+    EXPECT_TRUE(NearColor(shot.At(265, 173), kWhite));
+
+    // Under a control the label is left out.
+    SceneObject& control = Box({300, 173}, {20, 20});
+    control.Add<Image>().color = kClear;
+    control.Add<Button>();
+    shot = Shot();
+    EXPECT_TRUE(NearColor(shot.At(230, 173), kBlack));
 }
 
 } // namespace

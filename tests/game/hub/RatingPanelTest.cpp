@@ -22,6 +22,7 @@ TEST_F(RatingPanelTest, TheFirstWinOfAModeAsksOnceAndTheWinFollows) {
     win.SetInfo(GameType::Skyvault, 100);
     Do("until RatingPanel.btRate:false 2");
     EXPECT_THAT(Controls(), Not(Contains("WinPanel.NoThankButton")));
+    EXPECT_THAT(Controls(), testing::IsSupersetOf({"RatingPanel.btRate:true:1", "RatingPanel.btRate:true:5"}));
     EXPECT_EQ(LitStars(), 0);
 
     Do("tap RatingPanel.btRate:false \n wait 0.4");
@@ -40,9 +41,9 @@ TEST_F(RatingPanelTest, TheFirstWinOfAModeAsksOnceAndTheWinFollows) {
         win.Dismiss();
     }
 
-    // Rating lights every star, and the prompt never comes again.
+    // Any star rates, which lights every star, and the prompt never comes again.
     win.SetInfo(GameType::LavaMode, 100);
-    Do("until RatingPanel.btRate:true 2 \n tap RatingPanel.btRate:true \n wait 0.5");
+    Do("until RatingPanel.btRate:true:2 2 \n tap RatingPanel.btRate:true:2 \n wait 0.5");
     EXPECT_EQ(LitStars(), 5);
     EXPECT_EQ(Prefs::GetInt("rating"), 1);
     Do("until WinPanel.NoThankButton 3");
@@ -58,13 +59,13 @@ TEST_F(RatingPanelTest, TheTimedPromptComesByItselfUnlessAModeIsChosenFirst) {
     rating.timeShow = 0.05f;
     rating.CountDownShowRate();
     Do("wait 4");
-    EXPECT_THAT(Controls(), Contains("RatingPanel.btRate:true"));
+    EXPECT_THAT(Controls(), Contains("RatingPanel.btRate:true:3"));
     Do("tap RatingPanel.btRate:false \n wait 2");
     EXPECT_THAT(Controls(), Not(Contains("WinPanel.NoThankButton")));
 
     rating.CountDownShowRate();
     Do(fmt::format("until {} 5 \n tap {} \n wait 4", kCard, kCard));
-    EXPECT_THAT(Controls(), Not(Contains("RatingPanel.btRate:true")));
+    EXPECT_THAT(Controls(), Not(Contains("RatingPanel.btRate:true:3")));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "game/hub/ShopItem.h"
 #include "game/hub/ShopPanel.h"
 #include "game/manager/Game.h"
@@ -162,6 +164,22 @@ TEST_F(ShopTest, ADamagedWardrobeOpensAndCostsNothing) {
     Do("wait 1");
     EXPECT_EQ(Worn(AccessoryType::Hat), 1);
     EXPECT_EQ(Gold(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A taller screen gives the list its height: on a 4:3 screen three whole rows show.
+TEST_F(ShopTest, ATallerScreenShowsMoreRows) {
+    settings.size = {.width = 1024, .height = 768};
+    OpenShop();
+    const ShopUnit& tab = Shop().ShopItems().at(AccessoryType::Premium);
+    const Box2 list = tab.scrollRect->Object().Get<Rect>().PixelBounds();
+    ASSERT_GE(tab.shopItems.size(), 12u);
+    const Box2 thirdRow = tab.shopItems[8]->Object().Get<Rect>().PixelBounds();
+    EXPECT_GE(thirdRow.min.y, list.min.y);
+    EXPECT_LE(thirdRow.max.y, list.max.y);
 }
 
 } // namespace

@@ -42,6 +42,8 @@ TEST_F(AdClearanceTest, NoAdCoversAControlOfTheEndPanels) {
             if (which == 0) {
                 keepOff.push_back(board);
                 EXPECT_FALSE(Overlaps(board, keepOff[0])) << size;
+                // Moved aside, they still stand clear of the screen's edge.
+                EXPECT_LE(board.max.x, Screen::Size().x - 10) << size;
             }
             for (const Box2* ad = keepOff.data(); ad != keepOff.data() + keepOff.size(); ++ad) {
                 int checked = 0;

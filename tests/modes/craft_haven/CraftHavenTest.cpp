@@ -1,6 +1,8 @@
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
 #include "game/camera/FollowPlayer.h"
@@ -18,6 +20,7 @@
 #include "modes/craft_haven/MapSetUp.h"
 #include "modes/craft_haven/Traffic.h"
 #include "modes/craft_haven/Usables.h"
+#include "modes/craft_haven/scenes/Templates.h"
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 #include "modes/craft_haven/ui/ItemShop.h"
 #include "modes/craft_haven/ui/UiCarMove.h"
@@ -27,6 +30,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 /// A visit to the town, with the player on the first plot, looking along it.
@@ -216,6 +220,7 @@ TEST_F(CraftHavenThings, TheCarIsDrivenAndLeftThreeMetresAboveIt) {
     Game::Ui().igCraftHavenPanel->ClickItem();
     ASSERT_TRUE(TheCar().isJoin);
     EXPECT_FALSE(player.Object().IsActive());
+    EXPECT_THAT(Controls(), Not(Contains("FloatingJoystick"))) << "the steering buttons stand where it was";
     const Vec3 start = TheCar().Object().Position();
     Do("wait 0.5\npress ButtonCarMove.OnClickDown:Up\nwait 2\nrelease ButtonCarMove.OnClickDown:Up\nwait 1");
     EXPECT_GT(Distance(TheCar().Object().Position(), start), 5);
@@ -223,6 +228,7 @@ TEST_F(CraftHavenThings, TheCarIsDrivenAndLeftThreeMetresAboveIt) {
     Do("tap UiCarMove.OutCar\nwait 0.1");
     EXPECT_TRUE(player.Object().IsActive());
     EXPECT_FALSE(TheCar().isJoin);
+    EXPECT_THAT(Controls(), Contains("FloatingJoystick"));
     EXPECT_NEAR(player.Object().Position().y, TheCar().Object().Position().y + 3, 0.5f);
 }
 
@@ -259,9 +265,15 @@ TEST_F(CraftHavenThings, TwoPressesOfTheTopViewComeBackToTheThirdPerson) {
     Do("tap IGCraftHavenPanel.SetCamTopDown");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::TopView);
     EXPECT_FALSE(hud.btnMoveAndSelect->IsActive());
+    EXPECT_FALSE(Game::Ui().floatingJoystick->Object().IsActive());
+    // Close enough above that a metre is some fifty pixels, with a ring round the player.
+    EXPECT_LE(FollowPlayer::Instance->_camera->orthographicSize, 8);
+    EXPECT_TRUE(Game::Player().Object().FindChild(kTopViewMark)->IsActive());
     Do("tap IGCraftHavenPanel.SetCamTopDown");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::ThirdView);
     EXPECT_TRUE(hud.btnMoveAndSelect->IsActive());
+    EXPECT_TRUE(Game::Ui().floatingJoystick->Object().IsActive());
+    EXPECT_FALSE(Game::Player().Object().FindChild(kTopViewMark)->IsActive());
     Do("tap IGCraftHavenPanel.SetCamForT");
     EXPECT_EQ(FollowPlayer::Instance->CamType, CameraType::FirstView);
 }

@@ -202,7 +202,13 @@ TEST_F(HideAndSeek, TimeRunningOutWinsForTheHidersAndOnlyOnce) {
     EXPECT_TRUE(Game::Ui().hidderWinUi->IsVisible());
     EXPECT_EQ(round.hideAndSeekState, HideAndSeekState::SelectType);
     EXPECT_TRUE(Game::Player().isCannotMove);
-    WaitForControl("WinPanel.NoThankButton", 6);
+    // The result goes before the win panel comes: their titles are never on the screen together.
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        const std::vector<std::string> texts = Texts();
+        ASSERT_FALSE(std::ranges::count(texts, "HIDERS WIN!") && std::ranges::count(texts, "YOU WIN!")) << frame;
+        Do("wait 0.0167");
+    }
+    WaitForControl("WinPanel.NoThankButton", 1);
     EXPECT_FALSE(Game::Ui().LosePanel->IsVisible());
 }
 

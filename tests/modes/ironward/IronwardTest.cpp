@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -16,6 +17,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBooster.h"
+#include "game/scenery/Pieces.h"
 #include "modes/ironward/Bots.h"
 #include "modes/ironward/CheckPoints.h"
 #include "modes/ironward/IronwardController.h"
@@ -77,6 +79,7 @@ TEST_F(Ironward, ACheckpointSavesAndPaysOnceAndTheZonesFollow) {
     EXPECT_TRUE(Game::Player().isCannotMove);
     // One of 25 steps from the cell to the helipad: 4% done, 96% to go.
     EXPECT_THAT(Game::Ui().checkPointUi->txMessage->text, testing::ContainsRegex("(4|96)%"));
+    EXPECT_EQ(List().listCheckPoint.at(1)->meshRenderer->GetColor(), Paint::Progress) << "its flag turns green";
     CloseCheckpointPanel();
     Do("wait 2");
     EXPECT_EQ(State()["gold"].As<int>(), CheckPoint::kGold);

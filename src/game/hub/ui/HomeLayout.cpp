@@ -6,6 +6,7 @@
 #include "game/hub/ui/HubPanels.h"
 #include "game/manager/ModeFlow.h"
 #include "game/manager/UIManager.h"
+#include "game/ui/AdClearance.h"
 #include "game/ui/Hud.h"
 #include "game/ui/Panels.h"
 
@@ -49,6 +50,7 @@ BarPanel& AddGoldBar(UIManager& ui, std::string name, bool shown) {
     Text& gold = AddCounter(AddSafeArea(bar), At(Anchor::TopLeft, {126, -46}, kCounterSize), CoinPicture());
     bar.txGold = gold;
     bar.icon = AddGroup(*gold.Object().Parent(), At(Anchor::Left, {14, 0}, {1, 1}));
+    AdClearance::KeepOff(gold.Object().Parent()->Get<Rect>());
     return bar;
 }
 
@@ -56,6 +58,8 @@ FlyBurst& AddBurst(SceneObject& layer, TexturePtr picture, const SceneObject& ta
     auto& burst = AddGroup(layer, Stretched(), "Burst").Add<FlyBurst>();
     burst.picture = std::move(picture);
     burst.target = target.Get<Rect>();
+    // The pictures pass behind the popups, over whose words they would otherwise hover.
+    burst.isCovered = &AdClearance::Covers;
     return burst;
 }
 
@@ -115,6 +119,7 @@ void BuildCounters(UIManager& ui) {
     Text& rank =
         AddCounter(AddSafeArea(rankLayer), At(Anchor::TopLeft, {324, -46}, {160, kCounterSize.y}), CupPicture());
     rankLayer.Add<CupPanel>().txGold = rank;
+    AdClearance::KeepOff(rank.Object().Parent()->Get<Rect>());
 
     SceneObject& air = AddCanvasLayer(ui, "RewardFlyController", PanelOrder::Rewards);
     air.Add<RewardFlyController>();

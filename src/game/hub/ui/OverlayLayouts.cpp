@@ -39,11 +39,12 @@ void BuildOverlays(UIManager& ui) {
     loading.loadingBar = AddLoadingScreen(loading.Object());
     ui.LoadingInGame = loading;
 
+    // Along the top, between the counters and the menu, and above the title of any popup that is open.
     auto& idle = AddHudPanel<IdleInterPanel>(ui, "IdleInterPanel", PanelOrder::Notices);
-    Image& bubble = AddCard(idle, Sized({460, 190}), Palette::Paper);
-    AddLabel(bubble, At({-70, 26}, {280, 50}), "Ad break in", TextStyles::Body.Sized(44));
-    AddLabel(bubble, At({-70, -28}, {280, 36}), "Tap to keep playing", TextStyles::Note.Sized(26));
-    idle.txCoolDown = AddLabel(bubble, At({150, 4}, {120, 140}), "", TextStyles::Huge);
+    Image& bubble = AddCard(AddSafeArea(idle), At(Anchor::Top, {0, -54}, {420, 88}), Palette::Paper);
+    AddLabel(bubble, At({-56, 14}, {280, 40}), "Ad break in", TextStyles::Body.Sized(34));
+    AddLabel(bubble, At({-56, -22}, {280, 28}), "Tap to keep playing", TextStyles::Note.Sized(22));
+    idle.txCoolDown = AddLabel(bubble, At({140, 2}, {100, 84}), "", TextStyles::Huge.Sized(72));
     ui.IdleInterPanel = idle;
 
     auto& soon = AddPopupPanel<CommingSoonPanel>(ui, "CommingSoonPanel", PanelOrder::Popup);

@@ -97,21 +97,21 @@ void BuildAdsBreakPanel(UIManager& ui) {
     panel.txtAdsBreakReward = AddLabel(card, At({36, -20}, {220, 36}), "", TextStyles::Body.Sized(28));
 }
 
+// The stars are the answer: any of them rates the game in the store, where the player picks how many. The
+// one other way out is a plain "not now".
 void BuildRatingPanel(UIManager& ui) {
     auto& panel = AddPopupPanel<RatingPanel>(ui, "RatingPanel", PanelOrder::Rating);
     ui.RatingPanel = panel;
-    SceneObject& body = AddPopup(panel, "HAVING FUN?", {660, 400}, Palette::Orange).body;
-    AddLabel(body, At({0, 96}, {580, 50}), "How many stars does Blockabout get?", TextStyles::Body);
+    SceneObject& body = AddPopup(panel, "HAVING FUN?", {660, 420}, Palette::Orange).body;
+    AddLabel(body, At({0, 106}, {580, 50}), "Tap a star to rate Blockabout!", TextStyles::Body);
     for (int i = 0; i < kStars; ++i) {
-        const Spot spot = At({float(i - kStars / 2) * 104, 6}, {96, 96});
-        AddIcon(body, spot, "star", Palette::Well);
-        panel.stars.emplace_back(AddIcon(body, spot, "star", Palette::Gold).Object());
+        Icon& star = AddIcon(body, At({float(i - kStars / 2) * 108, 10}, {100, 100}), "star", Palette::Well);
+        MakeButton(star, {fmt::format("RatingPanel.btRate:true:{}", i + 1), panel, [&panel] { panel.btRate(true); }});
+        panel.stars.emplace_back(AddIcon(star, Stretched(), "star", Palette::Gold).Object());
     }
-    AddButton(body, At(Anchor::Bottom, {-150, 78}, kButtonSize),
+    AddButton(body, At(Anchor::Bottom, {0, 74}, kButtonSize),
               {.text = "NOT NOW", .color = Palette::Grey, .key = Key::Escape},
               {"RatingPanel.btRate:false", panel, [&panel] { panel.btRate(false); }});
-    AddButton(body, At(Anchor::Bottom, {150, 78}, kButtonSize), {.text = "RATE", .icon = "star"},
-              {"RatingPanel.btRate:true", panel, [&panel] { panel.btRate(true); }});
 }
 
 } // namespace

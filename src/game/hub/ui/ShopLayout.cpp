@@ -9,19 +9,22 @@
 
 namespace {
 
-/// The shop is laid out on a page of the interface's least size, in the middle of the screen.
-const Vec2 kPageSize{1280, 720};
+/// The shop is laid out on a page as wide as the interface's least width and as tall as the screen, in its
+/// middle: the preview and its button stand in the middle of the left side, and the list fills the right
+/// side from below the tabs down, so that a taller screen shows more rows.
+constexpr float kPageWidth = 1280;
 const Vec2 kCellSize{168, 196};
 constexpr float kCellSpacing = 14;
 const Vec2 kPreviewCentre{-400, 22};
 const Vec2 kPreviewSize{400, 464};
 const Vec2 kActionCentre{-400, -300};
 const Vec2 kActionSize{320, 92};
-const Vec2 kTabsCentre{232, 214};
+/// From the top of the page.
+const Vec2 kTabsCentre{232, -146};
 const Vec2 kTabSize{88, 88};
-// It ends above the banner's strip along the bottom.
-const Vec2 kListCentre{232, -72};
-const Vec2 kListSize{776, 452};
+constexpr float kListX = 232, kListWidth = 776;
+/// From the top of the page, below the tabs, and from its bottom, above the banner's strip.
+constexpr float kListTop = 206, kListBottom = 72;
 
 struct TabLook {
     AccessoryType type;
@@ -128,10 +131,12 @@ void AddPreview(ShopPanel& panel, SceneObject& page, SceneObject& root) {
 }
 
 void AddTabs(ShopPanel& panel, SceneObject& page) {
-    LayoutGroup& row = AddRow(page, At(kTabsCentre, {kListSize.x, kTabSize.y}), 10);
+    LayoutGroup& row = AddRow(page, At(Anchor::Top, kTabsCentre, {kListWidth, kTabSize.y}), 10);
     auto& bar = row.Object().Add<ShopToggleGroup>();
     bar._shopPanel = panel;
-    Image& sheet = AddCard(page, At(kListCentre, kListSize), Palette::Paper);
+    const Spot list{
+        {0.5f, 0}, {0.5f, 1}, {kListX, (kListBottom - kListTop) / 2}, {kListWidth, -(kListTop + kListBottom)}};
+    Image& sheet = AddCard(page, list, Palette::Paper);
     sheet.bottomColor = Palette::Well;
     for (const TabLook& look : kTabs) {
         const std::string name(EnumName(look.type));
@@ -153,7 +158,7 @@ void BuildShopPanel(UIManager& ui, SceneObject& root) {
     panel._shopItemTemplate = ObjectTemplate("ShopItem", BuildShopCell);
     AddBackdrop(panel, Color::Hex(0x8FD3FF), Color::Hex(0xC7A6FF));
 
-    SceneObject& page = AddGroup(panel, Sized(kPageSize), "Page");
+    SceneObject& page = AddGroup(panel, {{0.5f, 0}, {0.5f, 1}, {}, {kPageWidth, 0}}, "Page");
     AddPreview(panel, page, root);
     AddActions(panel, page);
     AddTabs(panel, page);

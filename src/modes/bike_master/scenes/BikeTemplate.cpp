@@ -31,8 +31,9 @@ constexpr float kHeight = 1.3f;
 constexpr Vec3 kStabiliserBox{1.9f, 0.3f, 1.1f};
 /// Where the rider's feet stand, so that the hips meet the saddle.
 constexpr Vec3 kRiderSeat{0, 0.1f, -0.16f};
-/// What the camera follows: high enough over the rider that the head sits below the road ahead.
-constexpr float kLookAtHeight = 2.6f;
+/// What the camera follows, at the rider's middle: the close riding camera then shows the head and both wheels,
+/// with the rear wheel above the banner along the bottom edge.
+constexpr float kLookAtHeight = 1.15f;
 constexpr float kSoundRange = 40;
 
 SceneObject* FindBone(SceneObject& object, std::string_view name) {

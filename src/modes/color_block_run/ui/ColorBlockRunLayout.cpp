@@ -32,7 +32,7 @@ void BuildColorBlockRunPanel(UIManager& ui) {
     SceneObject& hud = AddSafeArea(panel);
 
     AddColourBar(hud, panel);
-    panel.textStart = AddLabel(hud, At({0, 30}, {900, 80}), "Stand on the colour!", TextStyles::Title);
+    panel.textStart = AddLabel(hud, At({0, 30}, {900, 80}), "Stand on the color!", TextStyles::Title);
     panel.readyGo = AddSign(hud, "READY?").Object();
     panel.goGo = AddSign(hud, "GO!", Palette::Green).Object();
 

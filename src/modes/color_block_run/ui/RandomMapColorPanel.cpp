@@ -184,5 +184,5 @@ void BuildRandomMapColorPanel(UIManager& ui) {
     }
     // The pointer that marks the middle of the strip.
     AddIcon(area, At({0, 150}, {64, 64}), "menu-down", Palette::Gold);
-    AddLabel(area, At({0, -200}, {900, 60}), "Stand on the colour that is called!", TextStyles::Title);
+    AddLabel(area, At({0, -200}, {900, 60}), "Stand on the color that is called!", TextStyles::Title);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Picture.h"
@@ -131,4 +132,13 @@ void EquipCraftHavenPlayer(Player& player) {
     }
     player.playerWing = wings;
     player.onSetInfo.Connect(wings, [&wings] { wings.SetInfo(); });
+
+    // Seen from above the player is a head among roofs: a ring on the ground marks it in the top view.
+    SceneObject& mark = player.Object().AddChild(std::string(kTopViewMark)).SetActive(false);
+    AddShape(mark, {.kind = ShapeKind::Torus,
+                    .position = {0, 0.06f, 0},
+                    .size = {1.8f, 0.16f, 1.8f},
+                    .color = Palette::Gold,
+                    .glow = 0.8f})
+        .castsShadow = false;
 }

@@ -19,3 +19,5 @@ TexturePtr CraftHavenCardPicture();
 void BuildBall(SceneObject& object);
 /// Adds the builder and the other parts of Craft Haven to the player.
 void EquipCraftHavenPlayer(Player& player);
+/// The name of the player's mark in the top view, which the HUD shows while the view is on.
+inline constexpr std::string_view kTopViewMark = "TopViewMark";

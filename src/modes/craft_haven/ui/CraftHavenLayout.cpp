@@ -75,8 +75,9 @@ void BuildCarOverlay(UIManager& ui) {
     ui.uiCarMove = overlay;
     SceneObject& area = AddSafeArea(overlay);
     const auto pedal = [&](const Spot& spot, std::string_view icon, Color color, const char* id, ButtonState state,
-                           Key key) -> Ref<ButtonCarMove> {
-        const ButtonParts button = AddActionButton(area, spot, {.icon = icon, .color = color, .key = key}, id);
+                           Key key, std::string text = {}) -> Ref<ButtonCarMove> {
+        const ButtonParts button =
+            AddActionButton(area, spot, {.text = std::move(text), .icon = icon, .color = color, .key = key}, id);
         auto& car = button.object.Add<ButtonCarMove>();
         car.buttonType = state;
         return car;
@@ -90,7 +91,7 @@ void BuildCarOverlay(UIManager& ui) {
     overlay.btn_Reverse = pedal(At(Anchor::BottomRight, {-130, 84}, {130, 130}), "arrow-down-bold", Palette::Orange,
                                 "ButtonCarMove.OnClickDown:Down", ButtonState::Down, Key::S);
     overlay.btn_Handbrake = pedal(At(Anchor::BottomRight, {-300, 100}, {130, 130}), "stop", Palette::Red,
-                                  "ButtonCarMove.OnClickDown:Handbrake", ButtonState::None, Key::Space);
+                                  "ButtonCarMove.OnClickDown:Handbrake", ButtonState::None, Key::Space, "Brake");
     AddButton(area, At(Anchor::TopRight, {-150, -140}, {240, 84}),
               {.text = "GET OUT", .icon = "exit-to-app", .color = Palette::Red},
               {"UiCarMove.OutCar", overlay, &UiCarMove::OutCar});
@@ -107,9 +108,11 @@ void BuildHud(UIManager& ui, int slots) {
 
     SceneObject& cams = AddGroup(area, At(Anchor::TopRight, {-100, -140}, {180, 84}), "CamSetting");
     hud.camSetting = cams;
-    AddRoundButton(cams, At(Anchor::Right, {-44, 0}, kRoundButtonSize), {.icon = "eye", .color = Palette::Teal},
+    AddRoundButton(cams, At(Anchor::Right, {-44, 0}, kRoundButtonSize),
+                   {.text = "View", .icon = "eye", .color = Palette::Teal},
                    {"IGCraftHavenPanel.SetCamForT", hud, &IGCraftHavenPanel::SetCamForT});
-    AddRoundButton(cams, At(Anchor::Left, {44, 0}, kRoundButtonSize), {.icon = "video", .color = Palette::Teal},
+    AddRoundButton(cams, At(Anchor::Left, {44, 0}, kRoundButtonSize),
+                   {.text = "Top", .icon = "video", .color = Palette::Teal},
                    {"IGCraftHavenPanel.SetCamTopDown", hud, &IGCraftHavenPanel::SetCamTopDown});
 
     SceneObject& moveAndSelect = AddGroup(area, Stretched(), "BtnMoveAndSelect");
@@ -143,20 +146,23 @@ void BuildHud(UIManager& ui, int slots) {
     const Spot useSpot = At(Anchor::BottomRight, {-310, 290}, {116, 116});
     Image& lock = AddCard(moveAndSelect, useSpot, Palette::Grey.WithAlpha(0.7f));
     lock.radius = Image::kRound;
-    AddIcon(lock, At({0, 0}, {56, 56}), "lock");
+    AddIcon(lock, At({0, 6}, {56, 56}), "lock");
+    AddLabel(lock, At(Anchor::Bottom, {0, 2}, {140, 26}), "Use", TextStyles::Small.Sized(22));
     hud.img_LockUse = lock.Object();
-    hud.btnUse = AddActionButton(moveAndSelect, useSpot, {.icon = "hand-pointing-right", .color = Palette::Blue},
-                                 {"IGCraftHavenPanel.ClickItem", hud, &IGCraftHavenPanel::ClickItem})
-                     .object;
+    hud.btnUse =
+        AddActionButton(moveAndSelect, useSpot, {.text = "Use", .icon = "hand-pointing-right", .color = Palette::Blue},
+                        {"IGCraftHavenPanel.ClickItem", hud, &IGCraftHavenPanel::ClickItem})
+            .object;
     hud.btnUse->SetActive(false);
-    hud.btnShoot = AddActionButton(moveAndSelect, useSpot, {.icon = "arrow-top-right", .color = Palette::Orange},
-                                   {"IGCraftHavenPanel.Shoot", hud, &IGCraftHavenPanel::Shoot})
-                       .object;
+    hud.btnShoot =
+        AddActionButton(moveAndSelect, useSpot, {.text = "Throw", .icon = "arrow-top-right", .color = Palette::Orange},
+                        {"IGCraftHavenPanel.Shoot", hud, &IGCraftHavenPanel::Shoot})
+            .object;
     hud.btnShoot->SetActive(false);
 
-    const ButtonParts wings =
-        AddRoundButton(area, HudSpot::Offer(0), {.icon = "airplane", .color = Palette::Purple, .ad = true},
-                       {"IGCraftHavenPanel.UseWing", hud, &IGCraftHavenPanel::UseWing});
+    const ButtonParts wings = AddRoundButton(
+        area, HudSpot::Offer(0), {.text = "Wings", .icon = "airplane", .color = Palette::Purple, .ad = true},
+        {"IGCraftHavenPanel.UseWing", hud, &IGCraftHavenPanel::UseWing});
     hud.btnWingReward = wings.object;
     AddFlightButtons(hud, moveAndSelect);
 }

@@ -1,5 +1,6 @@
 #include "modes/craft_haven/ui/CraftHavenPanel.h"
 
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
 #include "game/camera/TouchField.h"
@@ -18,6 +19,7 @@
 #include "game/player/PlayerWing.h"
 #include "modes/craft_haven/CraftHavenController.h"
 #include "modes/craft_haven/Usables.h"
+#include "modes/craft_haven/scenes/Templates.h"
 #include "modes/craft_haven/ui/ItemShop.h"
 #include "modes/craft_haven/ui/UiCarMove.h"
 #include "services/ads/AdManager.h"
@@ -29,17 +31,26 @@ constexpr Vec3 kCraftHavenP1{0, 1, 0};
 
 void SetJoystick(bool on) { Game::Player().playerMove->SetUseJoystick(on); }
 
+} // namespace
+
+void ShowTopViewMark(bool on) {
+    if (SceneObject* mark = Game::Player().Object().FindChild(kTopViewMark)) mark->SetActive(on);
+}
+
+namespace {
+
 void ApplyView(CameraType type) {
     FollowPlayer& rig = *FollowPlayer::Instance;
     rig.SetP1(kCraftHavenP1);
     rig.SetInfo();
     rig.SetCamType(type);
+    ShowTopViewMark(type == CameraType::TopView);
 }
 
 } // namespace
 
 void IGCraftHavenPanel::SetCamForT() {
-    if (btnMoveAndSelect) btnMoveAndSelect->SetActive(true);
+    ShowMoveAndSelect(true);
     SetJoystick(true);
     camType = camType == CameraType::FirstView ? CameraType::ThirdView : CameraType::FirstView;
     ApplyView(camType);
@@ -48,7 +59,7 @@ void IGCraftHavenPanel::SetCamForT() {
 void IGCraftHavenPanel::SetCamTopDown() {
     const bool toTop = camType != CameraType::TopView;
     camType = toTop ? CameraType::TopView : CameraType::ThirdView;
-    if (btnMoveAndSelect) btnMoveAndSelect->SetActive(!toTop);
+    ShowMoveAndSelect(!toTop);
     SetJoystick(!toTop);
     ApplyView(camType);
 }
@@ -62,6 +73,11 @@ void IGCraftHavenPanel::ActiveObject(bool isActive) {
     for (const Ref<SceneObject>& part : listObject) {
         if (part) part->SetActive(isActive);
     }
+}
+
+void IGCraftHavenPanel::ShowMoveAndSelect(bool on) {
+    if (btnMoveAndSelect) btnMoveAndSelect->SetActive(on);
+    if (const Ref<FloatingJoystick> stick = Game::Ui().floatingJoystick) stick->Object().SetActive(on);
 }
 
 void IGCraftHavenPanel::BuildItem() {
@@ -125,7 +141,7 @@ void IGCraftHavenPanel::GetIntoCar(ObjectCanUse& usable) {
     UIManager& ui = Game::Ui();
     Player& player = Game::Player();
     if (camSetting) camSetting->SetActive(false);
-    if (ui.MoveAndSelect) ui.MoveAndSelect->SetActive(false);
+    ShowMoveAndSelect(false);
     UiCarMove& overlay = *ui.uiCarMove;
     overlay.SetInfo();
     player.Object().SetActive(false);

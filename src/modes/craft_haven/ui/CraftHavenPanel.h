@@ -27,6 +27,9 @@ public:
     void OnHome();
     /// Shows or hides the parts that the furniture shop covers.
     void ActiveObject(bool isActive);
+    /// Shows or hides the walking controls: the bag, the aim, jump and use, and the joystick with them, which
+    /// lives in the hub but steers nothing while the car or the top view has the screen.
+    void ShowMoveAndSelect(bool on);
 
     /// Places the held preview where it stands green.
     void BuildItem();
@@ -58,6 +61,8 @@ private:
 
 /// Adds the mode's panels below the manager, and links them.
 void BuildCraftHavenPanels(UIManager& ui);
+/// Shows or hides the ring that marks the player in the top view.
+void ShowTopViewMark(bool on);
 
 /// Craft Haven's own gold counter, which follows the profile. It stands in the town, on the furniture stall.
 class BarPanelCrarfHaven final : public Component {

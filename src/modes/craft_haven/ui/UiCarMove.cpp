@@ -54,7 +54,7 @@ void UiCarMove::OutCar() {
     if (hud.img_LockUse) hud.img_LockUse->SetActive(true);
     if (hud.btnUse) hud.btnUse->SetActive(false);
     FollowPlayer::Instance->ResetCam();
-    if (ui.MoveAndSelect) ui.MoveAndSelect->SetActive(true);
+    hud.ShowMoveAndSelect(true);
     if (hud.camSetting) hud.camSetting->SetActive(true);
     Close();
 }

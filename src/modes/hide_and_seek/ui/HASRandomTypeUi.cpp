@@ -175,6 +175,11 @@ void HASResultUi::Close() {
     if (!IsVisible()) return;
     Hide();
     AdManager::Instance->Hide(AdsType::MREC);
+    // The panel that follows springs up once this one has gone, so that their titles never cross.
+    closing = DelayedCall(uiPanel->outAnimations.TotalDuration(), [this] { OpenEndPanel(); });
+}
+
+void HASResultUi::OpenEndPanel() {
     if (PlayerWon()) {
         Game::Ui().WinPanel->SetInfo(GameType::HideAndSeek, HideAndSeekController::kWinGold);
     } else {

@@ -62,6 +62,9 @@ protected:
     virtual void HideRoleHud();
 
 private:
+    void OpenEndPanel();
+
+    /// The close after a while, and then the win or lose panel.
     Tween closing;
 };
 

@@ -54,9 +54,9 @@ void BuildHud(UIManager& ui) {
     AddSettingsButton(hud, {"ButtonController.OnSetting", bar, [&bar] { bar.OnSetting(); }});
     AddShopButton(hud, {"ButtonController.SkinShop", bar, &ButtonController::SkinShop});
     AddLeaderBoardButton(hud, {"ButtonController.ShowLeaderBoard", bar, &ButtonController::ShowLeaderBoard});
-    AddRoundButton(hud, HudSpot::Menu(3), {.icon = "music-note", .color = Palette::Teal},
+    AddRoundButton(hud, HudSpot::Menu(3), {.text = "Sound", .icon = "music-note", .color = Palette::Teal},
                    {"ButtonController.Setting", bar, &ButtonController::Setting});
-    AddRoundButton(hud, HudSpot::Menu(4), {.icon = "palette", .color = Palette::Purple},
+    AddRoundButton(hud, HudSpot::Menu(4), {.text = "Colors", .icon = "palette", .color = Palette::Purple},
                    {"ButtonController.Shop", bar, &ButtonController::Shop});
 
     bar.btJump = AddJumpButton(hud, {"ButtonController.Jump", bar, &ButtonController::Jump}).object;
