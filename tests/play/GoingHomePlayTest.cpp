@@ -157,14 +157,16 @@ TEST_P(Visits, TenLeaveTheHomeScreenRunningWhatTheFirstLeft) {
         return State();
     };
     const ContentNode first = visit();
-    for (int i = 2; i < 10; ++i) visit();
+    int mostObjects = first["objects"].As<int>();
+    for (int i = 2; i < 10; ++i) mostObjects = std::max(mostObjects, visit()["objects"].As<int>());
     const ContentNode tenth = visit();
     for (const char* count : {"tweens", "sequences", "listeners"}) {
         EXPECT_EQ(tenth[count].As<int>(), first[count].As<int>()) << count;
     }
-    // A hidden panel keeps the look of its last showing (a rating star, a skip button), so a few of its parts
-    // may have gone; what a visit leaves behind would grow.
-    EXPECT_LE(tenth["objects"].As<int>(), first["objects"].As<int>());
+    // A hidden panel keeps the look of its last showing (a rating star, a skip button), and the first win of a
+    // run fills the leaderboard's rows for good, so the count may step once; what a visit leaves behind would
+    // grow with every visit.
+    EXPECT_LE(tenth["objects"].As<int>(), mostObjects);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, Visits, testing::ValuesIn(kModes), NameOf);
