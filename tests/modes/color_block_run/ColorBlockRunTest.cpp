@@ -12,6 +12,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "modes/color_block_run/Block.h"
+#include "modes/color_block_run/BotColorBlock.h"
 #include "modes/color_block_run/ColorBlockData.h"
 #include "modes/color_block_run/ColorBlockRunMapControllerRefactor.h"
 #include "modes/color_block_run/MapColorController.h"
@@ -127,6 +128,60 @@ TEST_F(ColorBlockRunGame, PooledTilesComeBackFresh) {
     EXPECT_EQ(fresh.canDropLeftPart, fresh.leftColor != called);
     Game::Pool().DestroyBlock(BlockType::Double, fresh.Object());
 }
+
+/// The game on the first seed whose roulette deals the wanted level. The first roulette of a run offers a
+/// Color Run level, the next a Color Drop level.
+class ColorBlockLevel : public ColorBlockRunGame {
+protected:
+    static constexpr std::uint64_t kSeeds = 200;
+
+    /// From the card to the level `id` of that variant, starting the game again on the next seed while
+    /// the roulette deals another. False when no seed deals it.
+    bool EnterLevel(BlockMode variant, int id) {
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            Quit();
+            settings.seed = seed;
+            Enter(GameType::ColorRun);
+            if (variant == BlockMode::ColorDrop) {
+                GoHome();
+                Enter(GameType::ColorRun);
+            }
+            if (DealtLevel(variant) == id) return true;
+        }
+        return false;
+    }
+
+    static int DealtLevel(BlockMode variant) {
+        if (variant == BlockMode::ColorRun) {
+            const auto* round = ColorBlockRunMapControllerRefactor::Instance.Get();
+            return round && round->levelData ? round->levelData->LevelID : 0;
+        }
+        const auto* round = MapColorController::Instance.Get();
+        return round && round->levelData ? round->levelData->LevelID : 0;
+    }
+};
+
+class ColorRunLevels : public ColorBlockLevel, public testing::WithParamInterface<int> {};
+
+TEST_P(ColorRunLevels, EveryBotLeavesTheStartDeckWithinTenSecondsOfTheGo) {
+    ASSERT_TRUE(EnterLevel(BlockMode::ColorRun, GetParam()));
+    WaitForCountdown();
+    const ColorBlockRunMapControllerRefactor& round = *ColorBlockRunMapControllerRefactor::Instance;
+    // The deck ends where the first row of tiles begins.
+    const float deckEnd = round.posStartBlock->Position().z - round.zDelta / 2;
+    const auto isOnTrack = [&](const Ref<BotColorBlock>& bot) {
+        const Vec3 at = bot->Position();
+        return bot->Object().IsActive() && at.z > deckEnd && at.y > round.posStartBlock->Position().y - 1;
+    };
+    ASSERT_FALSE(round.bots.empty());
+    const bool allOff = Running().WaitUntil([&] { return std::ranges::all_of(round.bots, isOnTrack); }, 10);
+    for (const Ref<BotColorBlock>& bot : round.bots) {
+        EXPECT_TRUE(isOnTrack(bot)) << bot->botName << " at z " << bot->Position().z;
+    }
+    EXPECT_TRUE(allOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ColorRunLevels, testing::Range(1, 9));
 
 struct BadLevel {
     const char* json;
