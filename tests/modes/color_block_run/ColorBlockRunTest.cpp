@@ -183,6 +183,21 @@ TEST_P(ColorRunLevels, EveryBotLeavesTheStartDeckWithinTenSecondsOfTheGo) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ColorRunLevels, testing::Range(1, 9));
 
+/// A variant and the id of one of its levels.
+class ColorBlockWins : public ColorBlockLevel, public testing::WithParamInterface<std::tuple<BlockMode, int>> {};
+
+TEST_P(ColorBlockWins, ThePilotWins) {
+    const auto [variant, id] = GetParam();
+    ASSERT_TRUE(EnterLevel(variant, id));
+    Do("autoplay win 300");
+    EXPECT_EQ(DealtLevel(variant), id);
+    EXPECT_FALSE(Game::Player().isDie);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelOfBothVariants, ColorBlockWins,
+                         testing::Combine(testing::Values(BlockMode::ColorRun, BlockMode::ColorDrop),
+                                          testing::Range(1, 9)));
+
 struct BadLevel {
     const char* json;
     const char* reason;
