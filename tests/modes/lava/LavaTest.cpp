@@ -234,12 +234,28 @@ TEST_F(Lava, AWinPaysAndOpensANewVoteFromWhichTheWayHomeLeads) {
     EXPECT_THAT(Texts(), Not(Contains("YOU WIN!")));
 }
 
-class LavaMaps : public Lava, public testing::WithParamInterface<int> {};
+class LavaMaps : public Lava, public testing::WithParamInterface<int> {
+protected:
+    static constexpr std::uint64_t kSeeds = 200;
+
+    /// From the card through the vote, in which the pilot takes the first map offered, to map `number`,
+    /// starting the game again on the next seed while the vote goes to another. False if none does.
+    bool EnterMap(int number) {
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            Quit();
+            settings.seed = seed;
+            Enter(GameType::LavaMode);
+            if (LMGameController::Instance && Game::Profile().LavaModeProfile.Level == number) return true;
+        }
+        return false;
+    }
+};
 
 TEST_P(LavaMaps, ThePilotReachesHighGroundAndWins) {
-    Play(GetParam());
+    ASSERT_TRUE(EnterMap(GetParam()));
     Do("autoplay win 150");
     EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_THAT(State()["scenes"].AsList<std::string>(), Contains(LMConfig::SceneName(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, LavaMaps, testing::Range(1, 9));
