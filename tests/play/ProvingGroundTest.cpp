@@ -1,7 +1,9 @@
 // The commands that take a script into a mode and out again, and the pilot that plays it, on the park.
 #include "play/ProvingGround.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Faults.h"
 #include "engine/render/Camera.h"
+#include "game/data/Tags.h"
 #include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
 #include "game/player/Player.h"
@@ -66,6 +68,43 @@ TEST_F(ProvingGroundTest, EnterGoesThroughTheCardAndTheAdAndHomeComesBackFromIns
     Do("enter Skyvault");
     EXPECT_EQ(State()["gameType"].As<std::string>(), "Skyvault");
     EXPECT_GT(Distance(PlayerPosition(), {3, 4, 5}), 2);
+}
+
+TEST_F(ProvingGroundTest, ACameraPushedCloserThanThePlayerHidesItsModelSteadilyAndShowsItAgainInTheOpen) {
+    Player& player = EnterPark();
+    Steering steer(Running(), 30);
+    steer.LookAlong({0, 0, 1});
+    const auto hidden = [] { return (Camera::Main()->cullingMask & MaskOf(Layer::Player)) == 0; };
+    const auto nearness = [&] { return Distance(Camera::Main()->Object().Position(), player.pointLookAt->Position()); };
+    Do("wait 0.5");
+    EXPECT_FALSE(hidden());
+    EXPECT_GT(nearness(), 3);
+
+    // With its back to the wall by the ladder, the camera has no room behind the player's head.
+    Do("teleport 14 0 -4.5\nwait 1");
+    EXPECT_LT(nearness(), 1);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(hidden()) << "blinks after " << i << " looks";
+        Do("wait 0.05");
+    }
+    Do("teleport -24 0 -20\nwait 1");
+    EXPECT_FALSE(hidden());
+    EXPECT_GT(nearness(), 3);
+}
+
+TEST_F(ProvingGroundTest, APlayerBelowEveryFloorForTenSecondsIsAFaultAndAShortDropIsNot) {
+    EnterPark();
+    // Far beyond the park and its kill floor, where nothing catches a fall; back in time, it is no hole.
+    Do("teleport 900 0 900\nwait 6\nteleport 0 0 0\nwait 6");
+    EXPECT_EQ(Faults::Count(), 0);
+    Do("teleport 900 0 900\nwait 9");
+    EXPECT_EQ(Faults::Count(), 0);
+    Do("wait 2");
+    ASSERT_EQ(Faults::Count(), 1);
+    EXPECT_THAT(Faults::Messages().front(), HasSubstr("below the floor"));
+    Do("wait 15");
+    EXPECT_EQ(Faults::Count(), 1) << "one fall is one fault";
+    Faults::Clear();
 }
 
 TEST_F(ProvingGroundTest, SteeringTurnsTheCameraAndRunsWhereItIsToldWhateverTheCameraDoes) {

@@ -27,7 +27,7 @@ TEST_F(SaveTest, AfterEveryFrameOfEarningBuyingAndBuildingTheFileHoldsAllThatWas
     Do(R"(debug AddGold
           debug AddGold
           enter CraftHaven
-          wait 2
+          wait 2.5
           tap Item.GetItemIndex:1
           tap ItemSelectController.OpenShopItem
           wait 0.5

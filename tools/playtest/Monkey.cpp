@@ -11,6 +11,8 @@
 namespace {
 
 constexpr float kLongestRest = 0.5f;
+/// How long the monkey holds the stick back or to one side, long enough to walk off whatever is behind.
+constexpr float kShortestBackOff = 1, kLongestBackOff = 4;
 
 Vec2 Anywhere(Playtest& game) { return Vec2{game.Dice().Value(), game.Dice().Value()} * Screen::Size(); }
 
@@ -23,6 +25,13 @@ void TapControl(Playtest& game) { game.Hands().TapAt(AnyControl(game)); }
 void TapAnywhere(Playtest& game) { game.Hands().TapAt(Anywhere(game)); }
 void PushStick(Playtest& game) { game.Hands().Stick(game.Dice().InsideUnitCircle()); }
 void LetGo(Playtest& game) { game.Hands().LetGo(); }
+
+/// Walks backwards or sideways for a while, where a pilot never looks: off the back of a cell, over an edge.
+void BackOff(Playtest& game) {
+    game.Hands().Stick(game.Dice().Pick(std::array{Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{-0.7f, -0.7f}}));
+    game.Wait(game.Dice().Range(kShortestBackOff, kLongestBackOff));
+    game.Hands().LetGo();
+}
 void TapKey(Playtest& game) { game.Hands().TapKey(game.Dice().Pick(std::array{Key::Space, Key::E, Key::Escape})); }
 
 void TapTwice(Playtest& game) {
@@ -55,8 +64,8 @@ struct Prank {
 };
 
 constexpr Prank kPranks[] = {
-    {12, TapControl}, {2, TapTwice},      {2, TapTwoAtOnce}, {2, TapAnywhere}, {8, PushStick},
-    {2, LetGo},       {3, SwipeAnywhere}, {2, TapKey},       {1, LookAway},    {1, ChangeAds},
+    {12, TapControl},   {2, TapTwice}, {2, TapTwoAtOnce}, {2, TapAnywhere}, {8, PushStick}, {2, LetGo},
+    {3, SwipeAnywhere}, {2, TapKey},   {1, LookAway},     {1, ChangeAds},   {3, BackOff},
 };
 
 } // namespace

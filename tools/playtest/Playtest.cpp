@@ -11,6 +11,7 @@ Playtest::Playtest(const PlaytestSettings& settings)
     Screen::SetSize(settings.size);
     Prefs::Open();
     LocalServices::Get().ads = AdOutcome::Watch;
+    engine.AddStep(Phase::Commit, [this] { fallWatch.Check(); });
     settings.start();
     Frame();
 }

@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
+#include "playtest/FallWatch.h"
 #include "playtest/Hands.h"
 
 struct PlaytestSettings {
@@ -56,6 +57,7 @@ public:
 private:
     Engine engine;
     ::Hands hands{*this};
+    FallWatch fallWatch;
     RandomGenerator dice;
     bool anyFailed = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -21,6 +22,18 @@ void Taper(MeshVertex& vertex, const Shape& shape) {
 }
 
 } // namespace
+
+std::vector<Vec3> ShapeCorners(const Shape& shape, bool coarse) {
+    const Quat rotation = Euler(shape.euler);
+    std::vector<Vec3> corners;
+    for (MeshVertex vertex : SurfaceOf(shape, coarse).vertices) {
+        if (shape.taper != 1 && shape.size.y > 0) Taper(vertex, shape);
+        const Vec3 corner = shape.position + rotation * vertex.position;
+        const auto same = [&](Vec3 other) { return Distance(other, corner) < 1e-4f; };
+        if (std::ranges::none_of(corners, same)) corners.push_back(corner);
+    }
+    return corners;
+}
 
 MeshPtr Mesh::Unit(ShapeKind kind) {
     MeshPtr& mesh = Local<UnitMeshes>().byKind[kind];

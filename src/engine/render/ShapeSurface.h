@@ -12,3 +12,8 @@ struct ShapeSurface {
 /// `coarse` gives fewer triangles for a shape that is small on screen: bevels become sharp edges, and
 /// round shapes have fewer sides but stay smoothly lit.
 ShapeSurface SurfaceOf(const Shape& shape, bool coarse = false);
+
+/// The corners of a shape's surface, tapered, turned and moved as it is drawn, each once: what a hull round
+/// the shape is made of. The coarse surface has fewer, on at most eight sides. Flat shapes (a quad, a disc)
+/// have their outline.
+std::vector<Vec3> ShapeCorners(const Shape& shape, bool coarse = true);

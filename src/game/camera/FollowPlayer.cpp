@@ -18,6 +18,10 @@ constexpr float kRidingDistance = 3.27f;
 constexpr float kNearViewSize = 5.5f;
 constexpr float kTopViewSize = 15;
 constexpr float kWallClearance = 0.3f;
+/// Nearer than this the camera would look into the player's head or body.
+constexpr float kHideWithin = 1.0f;
+/// The player's model comes back only this far out.
+constexpr float kShowBeyond = 1.4f;
 } // namespace
 
 void FollowPlayer::Build(SceneObject& object) {
@@ -58,6 +62,7 @@ void FollowPlayer::SetCamType(CameraType type) {
     CamType = type;
     const bool fromAbove = type == CameraType::TopView;
     _camera->cullingMask = cullingMask[std::size_t(type)];
+    if (_cameraCollider->IsPlayerHidden()) _camera->cullingMask &= ~MaskOf(Layer::Player);
     _camera->orthographic = fromAbove;
     _camera->orthographicSize = fromAbove ? kTopViewSize : kNearViewSize;
     cam->SetLocalPosition({0, 0, fromAbove ? fieldOfView : 0});
@@ -122,8 +127,11 @@ void CameraCollider::setDisMaxBike() {
 }
 
 void CameraCollider::OnLateUpdate() {
-    if (!_target || isCamCut || followPlayer->CamType == CameraType::TopView) return;
-    if (followPlayer->CamType == CameraType::FirstView) return void(_cam->SetLocalPosition({}));
+    if (!_target || isCamCut || followPlayer->CamType != CameraType::ThirdView) {
+        HideCloseTarget(kShowBeyond);
+        if (_target && !isCamCut && followPlayer->CamType == CameraType::FirstView) _cam->SetLocalPosition({});
+        return;
+    }
 
     // The way back is felt from where the camera would sit at no distance, which an offset may have moved.
     const auto wall = Physics::SphereCast(_cam->Parent()->Position(), kWallClearance, -_cam->Forward(), dis_max,
@@ -131,5 +139,18 @@ void CameraCollider::OnLateUpdate() {
     const float room = wall ? wall->distance : dis_max;
     // It eases out, but comes in at once: easing would show the inside of the wall.
     const float distance = std::min(room, Lerp(std::abs(_cam->LocalPosition().z), room, 0.5f));
-    _cam->SetLocalPosition({0, 0, -(std::clamp(distance, dis_min, dis_max) + offer)});
+    const float kept = std::clamp(distance, dis_min, dis_max) + offer;
+    _cam->SetLocalPosition({0, 0, -kept});
+    HideCloseTarget(kept);
+}
+
+void CameraCollider::HideCloseTarget(float distance) {
+    const Player* player = Game::FindPlayer();
+    const bool onPlayer = _target && player && player->pointLookAt && &*player->pointLookAt == &*_target;
+    const bool hide = onPlayer && distance < (playerHidden ? kShowBeyond : kHideWithin);
+    if (hide == playerHidden) return;
+    playerHidden = hide;
+    Camera& camera = *followPlayer->_camera;
+    const LayerMask shown = followPlayer->cullingMask[std::size_t(followPlayer->CamType)];
+    camera.cullingMask = hide ? shown & ~MaskOf(Layer::Player) : shown;
 }

@@ -25,9 +25,16 @@ public:
     /// Added to the distance.
     float offer = 0;
     bool isCamCut = false;
+    /// Whether the camera has come so close that the player's model is hidden.
+    bool IsPlayerHidden() const { return playerHidden; }
 
 private:
     void OnLateUpdate() override;
+    /// Hides the player's model while the camera is closer than its size, and shows it again once the camera
+    /// is well clear, so that it does not blink at the edge.
+    void HideCloseTarget(float distance);
+
+    bool playerHidden = false;
 };
 
 class FollowPlayer final : public Singleton<FollowPlayer> {

@@ -6,6 +6,7 @@
 #include "engine/render/Model.h"
 #include "game/data/Tags.h"
 #include "game/scenery/FallCatcher.h"
+#include "game/scenery/SolidParts.h"
 
 namespace {
 
@@ -205,8 +206,7 @@ SceneObject& Dress(SceneObject& parent, std::string_view model, Vec3 at, float y
 
 SceneObject& Prop(SceneObject& parent, std::string_view model, Vec3 at, float yaw, float scale) {
     SceneObject& prop = Dress(parent, model, at, yaw, scale);
-    const Bounds& bounds = Models::Get(model).bounds;
-    prop.Add<BoxCollider>(bounds.Size(), bounds.Center());
+    AddSolidParts(prop, model, scale);
     return prop;
 }
 

@@ -88,9 +88,11 @@ SceneObject& Border(SceneObject& parent, Vec3 centre, Vec3 size);
 /// A wide trigger below the level that catches whoever falls (see FallCatcher), its top at `at`.
 SceneObject& KillFloor(SceneObject& parent, Vec3 at, Vec2 size);
 
-/// A model of content/models that only decorates: nothing collides with it.
+/// A model of content/models that nothing collides with: for what nobody reaches (the sky, the distance, a
+/// ceiling) and what moves by itself. Whatever stands where someone walks is a Prop.
 SceneObject& Dress(SceneObject& parent, std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
-/// The same, but solid: a box round the model stops walkers and the camera.
+/// A model that stands on the floor at `at` and collides by its solid parts only (see SolidParts.h): walkers
+/// and the camera stop at its trunk, its post, its body, never at a crown or a canopy.
 SceneObject& Prop(SceneObject& parent, std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
 /// A navigation mesh over the level's solid, unmoving pieces, for bots to walk on. Choose a coarser cell for
 /// a level much larger than 100 m by 100 m.

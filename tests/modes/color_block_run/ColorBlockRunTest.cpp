@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
@@ -101,6 +103,37 @@ TEST_F(ColorBlockRunGame, TracksOfOneToFourLanesStartAboutTheMiddle) {
         EXPECT_NEAR(start.x, x, 1e-4f) << EnumName(lanes);
         EXPECT_NEAR(start.y, 4.6f, 1e-4f);
         EXPECT_NEAR(start.z, 5, 1e-4f);
+    }
+}
+
+TEST_F(ColorBlockRunGame, RoundHexagonalAndDomeTilesHoldWhoeverStandsOnThemAsDrawn) {
+    Enter(GameType::ColorRun);
+    struct Case {
+        BlockType type;
+        /// Where the drawn edge lies along the diagonal, from the middle.
+        float diagonalEdge;
+    };
+    // Each body stands on the tile's middle, or half a body beyond its drawn edge across the corner, where a
+    // square tile would still hold it.
+    for (const Case& c : {Case{BlockType::Circle, 2.1f}, Case{BlockType::Hexagon, 1.88f}, Case{BlockType::Sphere, 1.9f},
+                          Case{BlockType::Square, 2.97f}}) {
+        const Vec3 at{200, 50, 200};
+        Block& tile = Game::Pool().InstantiateBlock(c.type, at);
+        const auto drop = [&](float along) {
+            SceneObject& body = SceneObject::Create("Stander");
+            body.SetPosition(at + Vec3{along, 0.05f, along} / std::sqrt(2.0f));
+            body.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+            body.Add<Rigidbody>().frozenRotation = kAllAxes;
+            return Ref<SceneObject>(body);
+        };
+        const Ref<SceneObject> middle = drop(0), beyond = drop(c.diagonalEdge + 0.45f),
+                               within = drop(c.diagonalEdge - 0.3f);
+        Do("wait 1.5");
+        EXPECT_NEAR(middle->Position().y, at.y, 0.05f) << EnumName(c.type);
+        EXPECT_NEAR(within->Position().y, at.y, 0.35f) << EnumName(c.type) << " drops whoever is on it";
+        EXPECT_LT(beyond->Position().y, at.y - 1) << EnumName(c.type) << " holds up whoever is beside it";
+        for (const Ref<SceneObject>& body : {middle, beyond, within}) body->Destroy();
+        Game::Pool().DestroyBlock(c.type, tile.Object());
     }
 }
 

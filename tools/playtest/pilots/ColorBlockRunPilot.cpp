@@ -1,7 +1,11 @@
 // Color Block Run. Drop: once a round's colour is called, walk to the nearest tile that shows it and stay.
 // Run: each turn, run to the furthest safe tile ahead, or to the finish, that can be reached before the
 // drop, and stand still while the others are down. To lose, stand on a tile of another colour.
+#include <optional>
+
 #include "engine/base/Time.h"
+#include "engine/physics/Physics.h"
+#include "game/data/Tags.h"
 #include "game/hub/LosePanel.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
@@ -24,6 +28,12 @@ constexpr float kLeastSpare = 0.6f;
 /// Close enough to a tile's middle to be safe on it.
 constexpr float kOnTile = 0.7f;
 constexpr float kPanelSeconds = 6;
+/// How far ahead of its feet the pilot looks for a gap to hop over, and how far down for the floor.
+constexpr float kGapLookAhead = 0.7f;
+constexpr float kSeamWidth = 0.4f;
+constexpr float kLookDown = 1;
+/// How far ahead the pilot looks for a tile to make for when its way is open.
+constexpr float kDetourReach = 2;
 /// From a split tile's middle to the middle of either half.
 constexpr float kHalfWidth = 1.05f;
 
@@ -45,13 +55,13 @@ const std::vector<Ref<Block>>* Tiles() {
     return nullptr;
 }
 
-/// The nearest shown tile that is safe, or that falls.
-Block* NearestTile(Vec3 from, bool safe) {
+/// The nearest shown tile that is safe, or that falls, or either.
+Block* NearestTile(Vec3 from, std::optional<bool> safe = std::nullopt) {
     Block* nearest = nullptr;
     float shortest = std::numeric_limits<float>::infinity();
     if (const auto* tiles = Tiles()) {
         for (const Ref<Block>& tile : *tiles) {
-            if (!tile || !tile->Object().IsActive() || tile->IsDrop == safe) continue;
+            if (!tile || !tile->Object().IsActive() || (safe && tile->IsDrop == *safe)) continue;
             const float distance = FlatDistance(tile->GetCenter(), from);
             if (distance < shortest) {
                 shortest = distance;
@@ -62,7 +72,22 @@ Block* NearestTile(Vec3 from, bool safe) {
     return nearest;
 }
 
-/// Runs at the point this frame, or stands once there. True when there.
+/// Whether there is a tile under the point, or any floor.
+bool FloorAt(Vec3 point) {
+    return Physics::Raycast(point + kUp * kLookDown, kDown, 2 * kLookDown,
+                            {~MaskOf(Layer::Player, Layer::Bot), Triggers::Ignore})
+        .has_value();
+}
+
+/// Whether the way ahead opens on a gap too wide to walk over, as between the flat sides of hexagons. The
+/// seams between tiles in a row are narrower than the two looks ahead are apart.
+bool OpenAhead(Vec3 feet, Vec3 heading) {
+    return !FloorAt(feet + heading * kGapLookAhead) && !FloorAt(feet + heading * (kGapLookAhead + kSeamWidth));
+}
+
+/// Runs at the point this frame, or stands once there. True when there. Round tiles leave gaps between them
+/// where a square's corners would be: where the way ahead is open, the pilot makes for the middle of the
+/// tile nearest to it, and hops what is still open.
 bool Approach(Steering& steer, Vec3 point, float within) {
     const Vec3 feet = steer.Character().Position();
     if (FlatDistance(feet, point) <= within) {
@@ -70,7 +95,17 @@ bool Approach(Steering& steer, Vec3 point, float within) {
         steer.Frame();
         return true;
     }
-    steer.Push(point - feet);
+    Vec3 aim = point;
+    Vec3 heading = Normalized(Flat(point - feet));
+    if (OpenAhead(feet, heading)) {
+        const Vec3 ahead = feet + heading * std::min(kDetourReach, FlatDistance(feet, point));
+        if (const Block* tile = NearestTile(ahead); tile && FlatDistance(tile->GetCenter(), feet) > within) {
+            aim = tile->GetCenter();
+            heading = Normalized(Flat(aim - feet));
+        }
+        if (steer.Character().isGrounded && OpenAhead(feet, heading)) steer.Jump();
+    }
+    steer.Push(aim - feet);
     steer.Frame();
     return false;
 }

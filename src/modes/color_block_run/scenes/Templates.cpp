@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
+#include "engine/render/ShapeSurface.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Pool.h"
@@ -25,6 +26,8 @@ namespace {
 /// A tile is a little narrower than the 4.5 m between tiles, so that the grid reads as tiles.
 constexpr float kTileWidth = 4.2f;
 constexpr float kTileDepth = 0.6f;
+/// Low enough that its rim is steep for a few centimetres only, so that one walks from dome to dome.
+constexpr float kDomeHeight = 0.45f;
 constexpr float kSpacing = 4.5f;
 constexpr float kBotHeight = 1.8f;
 constexpr float kBotRadius = 0.35f;
@@ -39,9 +42,10 @@ Shape TileShape(BlockType type, float width, Vec3 at = {}) {
     case BlockType::Circle: return {.kind = ShapeKind::Cylinder, .position = centre, .size = size, .sides = 24};
     case BlockType::Hexagon: return {.kind = ShapeKind::Cylinder, .position = centre, .size = size, .sides = 6};
     case BlockType::Sphere:
+        // Its top is the tile's top, where players and bots are placed.
         return {.kind = ShapeKind::Dome,
-                .position = at + Vec3{0, -kTileDepth, 0},
-                .size = {width, kTileDepth * 1.6f, width}};
+                .position = at + Vec3{0, -kDomeHeight / 2, 0},
+                .size = {width, kDomeHeight, width}};
     default: return {.kind = ShapeKind::Bevel, .position = centre, .size = size};
     }
 }
@@ -51,9 +55,13 @@ void AddMarkers(SceneObject& object, Block& tile) {
     tile.end = object.AddChild("End", {0, 0, kSpacing / 2});
 }
 
-/// Solid and on the ground layer, and kinematic, so that it can fall and come back.
-void MakeSolid(SceneObject& object, Vec3 size, Vec3 centre) {
-    object.Add<BoxCollider>(size, centre);
+/// Solid as drawn, a round tile as a round one, and kinematic, so that it can fall and come back.
+void MakeSolid(SceneObject& object, const Shape& shape) {
+    if (shape.kind == ShapeKind::Bevel || shape.kind == ShapeKind::Box) {
+        object.Add<BoxCollider>(shape.size, shape.position);
+    } else {
+        object.Add<ConvexCollider>(ShapeCorners(shape, /*coarse=*/false));
+    }
     object.Add<Rigidbody>().SetKinematic();
 }
 
@@ -61,8 +69,9 @@ void BuildTile(SceneObject& object, BlockType type) {
     object.SetTag(Tag::Block).SetLayer(Layer::Ground);
     auto& tile = object.Add<Block>();
     tile.blockType = type;
-    tile.meshRenderer = AddShape(object, TileShape(type, kTileWidth), Material::Plain(kWhite));
-    MakeSolid(object, {kTileWidth, kTileDepth, kTileWidth}, {0, -kTileDepth / 2, 0});
+    const Shape shape = TileShape(type, kTileWidth);
+    tile.meshRenderer = AddShape(object, shape, Material::Plain(kWhite));
+    MakeSolid(object, shape);
     AddMarkers(object, tile);
 }
 
@@ -75,11 +84,10 @@ void BuildSplitTile(SceneObject& object) {
     const auto addHalf = [&](std::string name, float x) -> MeshRenderer& {
         SceneObject& side = object.AddChild(std::move(name));
         side.SetTag(Tag::Block).SetLayer(Layer::Ground);
-        MeshRenderer& renderer = AddShape(
-            side,
-            {.kind = ShapeKind::Bevel, .position = {x, -kTileDepth / 2, 0}, .size = {half, kTileDepth, kTileWidth}},
-            Material::Plain(kWhite));
-        MakeSolid(side, {half, kTileDepth, kTileWidth}, {x, -kTileDepth / 2, 0});
+        const Shape shape{
+            .kind = ShapeKind::Bevel, .position = {x, -kTileDepth / 2, 0}, .size = {half, kTileDepth, kTileWidth}};
+        MeshRenderer& renderer = AddShape(side, shape, Material::Plain(kWhite));
+        MakeSolid(side, shape);
         return renderer;
     };
     tile.leftBlockMesh = addHalf("Left", -kTileWidth / 4 - 0.025f);

@@ -53,8 +53,8 @@ void Square(Town& town) {
         town.Plot({corner.x, 0.05f, corner.y}, {14, 12}, kPlot);
     }
     Prop(root, "windmill", {0, 0.05f, 4}, 20, 1.2f);
-    for (const Vec3& spot : {Vec3{-5, 0.05f, -14}, Vec3{5, 0.05f, -14}, Vec3{-21, 0.05f, 3}, Vec3{21, 0.05f, 3}}) {
-        Dress(root, "ch_lamp", spot);
+    for (const Vec3& spot : {Vec3{-3, 0.05f, -13}, Vec3{3, 0.05f, -13}, Vec3{-21, 0.05f, 3}, Vec3{21, 0.05f, 3}}) {
+        Prop(root, "ch_lamp", spot);
     }
     Prop(root, "ch_bench", {-3, 0.05f, -3}, 90);
     Prop(root, "ch_bench", {3, 0.05f, -3}, -90);
@@ -71,7 +71,7 @@ void Portals(Town& town) {
         town.Portal({x, 0, 47}, 180, mode);
         x += 10;
     }
-    for (const float side : {-1.0f, 1.0f}) Dress(town.root, "ch_lamp", {side * 26, 0, 42});
+    for (const float side : {-1.0f, 1.0f}) Prop(town.root, "ch_lamp", {side * 26, 0, 42});
 }
 
 void Houses(Town& town) {

@@ -218,7 +218,7 @@ void Town::Pool(Vec3 centre) {
     Mark(root, centre + Vec3{0, 0.3f, 0}, {water.x, 0.6f, water.y}, kWater.WithAlpha(0.7f));
     Mark(root, centre + Vec3{0, 0.02f, 0}, {water.x, 0.03f, water.y}, Color::Hex(0x2F8FD8));
     Platform(root, {.at = centre + Vec3{-rimX - 4, 0.05f, 0}, .size = {7, 0.3f, water.y + 3}, .color = kPavement});
-    for (const float z : {-6.0f, 0.0f, 6.0f}) Dress(root, "ch_umbrella", centre + Vec3{-rimX - 4.5f, 0, z});
+    for (const float z : {-6.0f, 0.0f, 6.0f}) Prop(root, "ch_umbrella", centre + Vec3{-rimX - 4.5f, 0, z});
     Dress(root, "ch_ring", centre + Vec3{2, 0.6f, 4}, 0);
     for (const Vec3& spot : {Vec3{-3, 0, -5}, Vec3{3, 0, -4}, Vec3{-2, 0, 3}, Vec3{3, 0, 6}, Vec3{0, 0, 0}}) {
         pool.water.emplace_back(root.AddChild("SwimPoint", centre + spot));
@@ -257,7 +257,7 @@ void Town::Garden(Vec3 centre) {
         Prop(root, "tree", centre + spot, spot.x * 9);
     }
     for (const Vec3& spot : {Vec3{4, 0, -3}, Vec3{-4, 0, 3}, Vec3{-3, 0, -15}, Vec3{3, 0, 15}}) {
-        Dress(root, "bush", centre + spot);
+        Prop(root, "bush", centre + spot);
     }
     Prop(root, "ch_bench", centre + Vec3{2.5f, 0.05f, 6}, -90);
     for (const Vec3& spot : {Vec3{0, 0, -14}, Vec3{0, 0, 14}, Vec3{-8, 0, 0}, Vec3{8, 0, 0}, Vec3{0, 0, 0},

@@ -5,6 +5,7 @@
 #include "engine/render/Model.h"
 #include "game/data/Tags.h"
 #include "game/scenery/Pieces.h"
+#include "game/scenery/SolidParts.h"
 #include "modes/hide_and_seek/HASMapSetUp.h"
 #include "modes/hide_and_seek/MapObjects.h"
 #include "modes/hide_and_seek/scenes/PropKinds.h"
@@ -73,9 +74,7 @@ SceneObject& HideMap::Furnish(int kind, Vec2 at, float yaw) {
     AddModel(prop, model);
     prop.Add<ObjectMorph>();
     // What blocks walkers and bots, apart from the box that the aim finds.
-    const Bounds bounds = Models::Get(model).bounds;
-    SceneObject& solid = prop.AddChild("Solid").SetLayer(Layer::Other);
-    solid.Add<BoxCollider>(bounds.Size() * Vec3{0.9f, 1, 0.9f}, bounds.Center());
+    AddSolidParts(prop.AddChild("Solid").SetLayer(Layer::Other), model);
     furnished[std::size_t(kind)].emplace_back(prop);
     return prop;
 }
@@ -90,7 +89,7 @@ void HideMap::Row(std::initializer_list<int> kinds, Vec2 from, Vec2 along, float
 
 void HideMap::Landmark(std::string_view model, Vec2 at, float yaw) { Prop(root, model, {at.x, 0, at.y}, yaw); }
 
-void HideMap::Dress(std::string_view model, Vec3 at, float yaw, float scale) { ::Dress(root, model, at, yaw, scale); }
+void HideMap::Dress(std::string_view model, Vec3 at, float yaw, float scale) { Prop(root, model, at, yaw, scale); }
 
 void HideMap::WaitingRoom() {
     SceneObject& room = root.AddChild("WaittingRoom", {0, 0, -kHalfDepth});

@@ -36,7 +36,7 @@ public:
     void Row(std::initializer_list<int> kinds, Vec2 from, Vec2 along, float spacing, float yaw);
     /// The map's centrepiece: solid, and no prop to turn into.
     void Landmark(std::string_view model, Vec2 at, float yaw = 0);
-    /// A model that only decorates.
+    /// Dressing that stands on the map: it collides by its solid parts, a tree by its trunk.
     void Dress(std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
     /// The seekers' room outside the south wall, whose two doors slide apart when the seeking starts.
     void WaitingRoom();

@@ -152,9 +152,9 @@ Weapon& AddWeapon(Prison& prison, WeaponType type, std::string_view model, Vec3 
 void CellBlock(Prison& prison) {
     prison.Room("CellBlock", 30, kCells);
     prison.Checkpoint(0, 2.4f);
-    prison.Dress("prison_bunk", {-5.6f, 0, 3}, 0);
-    prison.Dress("prison_toilet", {5.6f, 0, 1.2f}, -90);
-    prison.Dress("prison_sink", {5.8f, 0, 3.2f}, -90);
+    prison.Solid("prison_bunk", {-5.6f, 0, 3}, 0);
+    prison.Solid("prison_toilet", {5.6f, 0, 1.2f}, -90);
+    prison.Solid("prison_sink", {5.8f, 0, 3.2f}, -90);
     prison.Dress("prison_lamp", {0, 3, 4});
     AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {-3.5f, 0, 5.5f});
     prison.Walk(-3.5f, 5.5f);
@@ -175,14 +175,14 @@ void CellBlock(Prison& prison) {
     prison.Walk(0, 10);
     prison.Checkpoint(0, 11);
     // A life that starts here, or a skip to here, finds a spoon for the locker on the shelf by the bunks.
-    prison.Dress("prison_bunk", {-5.6f, 0, 12.5f}, 0);
+    prison.Solid("prison_bunk", {-5.6f, 0, 12.5f}, 0);
     AddWeapon(prison, WeaponType::Spoon, "prison_spoon", {-2.6f, 0, 12.2f});
     prison.Walk(-2.6f, 12.2f);
 
     // A locker holds the key to the block's door. A cage hangs over the way there, for whoever strays under it.
     prison.Guarded(prison.Here());
     HangingCage(prison, {-4.2f, 0, 14.5f});
-    SceneObject& locker = prison.Solid("prison_locker", {5.8f, 0, 17}, {0.9f, 2, 0.6f}, -90);
+    SceneObject& locker = prison.Solid("prison_locker", {5.8f, 0, 17}, -90);
     SceneObject& lockerDoor = AddModel(locker, "prison_locker_door", {0, 0.03f, 0.31f});
     SceneObject& sensor = prison.Trigger(Tag::Untagged, {5, 0, 17}, {1.6f, 2, 1.6f});
     auto& cabinet = sensor.Add<Cabinet>();
@@ -244,7 +244,7 @@ void Corridors(Prison& prison) {
     // A searchlight's ring: whoever is caught in it is taken back to the cell, with no skipping.
     prison.Trigger(Tag::Untagged, {5, 0, z0 + 6}, {2.4f, 2, 2.4f}, ZoneLook::Pad, Color::Hex(0xFFF3A8))
         .Add<TrapCanNotSkip>();
-    prison.Dress("prison_searchlight", {6.3f, 0, z0 + 6});
+    prison.Solid("prison_searchlight", {6.3f, 0, z0 + 6});
     prison.Walk(-5, z0 + 8);
 
     SceneObject& plate = prison.Trigger(Tag::Untagged, {5, 0, z0 + 12}, {1.6f, 1, 1.6f});
@@ -486,8 +486,8 @@ void Sewer(Prison& prison) {
     keyLock.speed_rotate = 0.8f;
     prison.Walk(0, z0 + 27.4f);
     prison.Wait(1.4f);
-    prison.Dress("prison_barrel", {-5.5f, 0, z0 + 4});
-    prison.Dress("prison_barrel", {5.5f, 0, z0 + 27});
+    prison.Solid("prison_barrel", {-5.5f, 0, z0 + 4});
+    prison.Solid("prison_barrel", {5.5f, 0, z0 + 27});
     prison.Walk(0, prison.z - 1);
 }
 
@@ -498,9 +498,9 @@ void Laundry(Prison& prison) {
     prison.Checkpoint(0, z0 + 3);
     prison.Guarded(room);
     for (const float z : {6.0f, 9.0f, 12.0f, 18.0f, 21.0f}) {
-        prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, {0.8f, 1, 0.7f}, 90);
+        prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, 90);
     }
-    prison.Dress("prison_basket", {5.8f, 0, z0 + 14});
+    prison.Solid("prison_basket", {5.8f, 0, z0 + 14});
 
     // Two laundry boxes: one hides the pickaxe, the other a bomb.
     const auto box = [&](float x, bool pickaxe) {
@@ -528,9 +528,9 @@ void Laundry(Prison& prison) {
     // The pickaxe stays in the laundry.
     prison.Trigger(Tag::Untagged, {0, 0, z0 + 24}, {2 * Prison::kHalfWidth, 2, 1}).Add<TriggerSetNoneWeapon>();
     // Dryers and the folding corner at the back, where the staff leave their cards.
-    for (const float z : {24.0f, 26.5f}) prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, {0.8f, 1, 0.7f}, 90);
-    prison.Dress("prison_basket", {6.0f, 0, z0 + 25.5f});
-    prison.Dress("prison_basket", {5.6f, 0, z0 + 19.5f}, 30);
+    for (const float z : {24.0f, 26.5f}) prison.Solid("prison_washer", {-6.2f, 0, z0 + z}, 90);
+    prison.Solid("prison_basket", {6.0f, 0, z0 + 25.5f});
+    prison.Solid("prison_basket", {5.6f, 0, z0 + 19.5f}, 30);
     // The way on to the kitchen is the staff's: a card from the folding table opens it.
     KeyCardDoor(prison, {4.6f, 0, z0 + 22.4f}, {2.4f, 0, z0 + 26.6f}, z0 + 28, kLaundry.trim);
     prison.Walk(0, prison.z - 1);
@@ -591,8 +591,8 @@ void KitchenRoom(Prison& prison) {
     kitchen.botCheif = chief;
     kitchen.doorActionBot = door;
     door._botCheif = chief;
-    prison.Solid("prison_stove", {-5.6f, 0, counter + 6}, {1.2f, 0.9f, 0.7f}, 90);
-    prison.Solid("prison_table", {5, 0, counter + 5}, {1.8f, 0.8f, 0.9f}, 90);
+    prison.Solid("prison_stove", {-5.6f, 0, counter + 6}, 90);
+    prison.Solid("prison_table", {5, 0, counter + 5}, 90);
     for (const Vec3& at :
          {Vec3{-5.6f, 0.9f, counter + 6}, Vec3{5, 0.8f, counter + 5}, Vec3{5.4f, 0.8f, counter + 4.4f}}) {
         kitchen.allObj.emplace_back(prison.Dress("prison_pot", at));
@@ -620,7 +620,7 @@ void Yard(Prison& prison) {
     prison.CrossWall(z0, 3);
     prison.Checkpoint(0, z0 + 3);
     for (const Vec3& at : {Vec3{-5.2f, 0, z0 + 20}, Vec3{5.2f, 0, z0 + 12}}) {
-        prison.Dress("prison_tower", at, 0, 0.7f).Add<LightDistance>();
+        prison.Solid("prison_tower", at, 0, 0.7f).Add<LightDistance>();
     }
     // A spare ladder leans on the wall, and a lift serves the loading dock.
     SceneObject& spare = Ladder(room, {.at = room.ToLocalPoint({6.6f, 0, z0 + 5}), .height = 3, .yaw = 90});
@@ -807,7 +807,7 @@ void Roof(Prison& prison) {
     prison.Checkpoint(0, z0 + 51);
     SpinningBeam(prison, {-5, 1.3f, z0 + 56});
     for (const Vec3& at : {Vec3{-5.5f, 0, z0 + 12}, Vec3{5.5f, 0, z0 + 44}, Vec3{5.5f, 0, z0 + 57}}) {
-        prison.Dress("prison_searchlight", at).Add<LightDistance>();
+        prison.Solid("prison_searchlight", at).Add<LightDistance>();
     }
     for (const Vec3& at : {Vec3{-5.8f, 0, z0 + 4}, Vec3{5.8f, 0, z0 + 9}, Vec3{-5.8f, 0, z0 + 21},
                            Vec3{5.8f, 0, z0 + 36}, Vec3{-5.8f, 0, z0 + 44}, Vec3{5.8f, 0, z0 + 49.5f}}) {
@@ -963,7 +963,7 @@ void Helipad(Prison& prison) {
             .castsShadow = false;
     }
     for (const Vec3& at : {Vec3{6.3f, 0, z0 + 28.5f}, Vec3{6.3f, 0, z0 + 29.6f}, Vec3{5.5f, 0, z0 + 29}}) {
-        prison.Dress("prison_barrel", at);
+        prison.Solid("prison_barrel", at);
     }
     RadioMast(prison, -1, z0 + 38, 6);
     Dish(prison, 1, z0 + 14);

@@ -90,7 +90,7 @@ void KeyCardDoor(Prison& prison, Vec3 card, Vec3 reader, float z, Color color) {
     Door& door = SwingDoor(prison, z, color);
     auto& cell = room.AddChild("CardLock").Add<Cellscript>();
     cell.doorBox = door.boxCollider;
-    prison.Solid("prison_table", {card.x, 0, card.z}, {1.8f, 0.8f, 0.9f});
+    prison.Solid("prison_table", {card.x, 0, card.z});
     SceneObject& pick = prison.Trigger(Tag::Untagged, {card.x, 0, card.z}, {2.4f, 2, 2.4f});
     AddModel(pick, "prison_keycard", {0, 0.85f, 0});
     pick.Add<PickKeyCard>().cellscript = cell;

@@ -180,10 +180,8 @@ SceneObject& Prison::Dress(std::string_view model, Vec3 at, float yaw, float sca
     return ::Dress(*room, model, room->ToLocalPoint(at), yaw, scale);
 }
 
-SceneObject& Prison::Solid(std::string_view model, Vec3 at, Vec3 size, float yaw) {
-    SceneObject& object = ::Dress(*room, model, room->ToLocalPoint(at), yaw);
-    object.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0});
-    return object;
+SceneObject& Prison::Solid(std::string_view model, Vec3 at, float yaw, float scale) {
+    return Prop(*room, model, room->ToLocalPoint(at), yaw, scale);
 }
 
 SceneObject& Prison::Trigger(std::string_view tag, Vec3 at, Vec3 size, ZoneLook look, Color color) {

@@ -100,7 +100,8 @@ public:
     SceneObject& Here() const { return *room; }
     SceneObject& Block(Vec3 at, Vec3 size, Color color, bool solid = true);
     SceneObject& Dress(std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
-    SceneObject& Solid(std::string_view model, Vec3 at, Vec3 size, float yaw = 0);
+    /// A model standing on the floor that collides by its solid parts: a bunk by its frame, a tower by its legs.
+    SceneObject& Solid(std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
     /// A trigger with a tag, its floor's middle at `at`.
     SceneObject& Trigger(std::string_view tag, Vec3 at, Vec3 size, ZoneLook look = ZoneLook::Hidden,
                          Color color = Paint::Usable);

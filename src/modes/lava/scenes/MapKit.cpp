@@ -137,7 +137,7 @@ void LavaMap::EndRoute(bool isSafe) {
     course.reset();
 }
 
-void LavaMap::Dress(std::string_view model, Vec3 at, float yaw, float scale) { ::Dress(root, model, at, yaw, scale); }
+void LavaMap::Dress(std::string_view model, Vec3 at, float yaw, float scale) { Prop(root, model, at, yaw, scale); }
 
 SceneObject& LavaMap::Shape(const ::Shape& shape) {
     SceneObject& object = root.AddChild("Dressing");

@@ -38,7 +38,7 @@ public:
     /// The end of the route last begun: a landing that the lava will cover.
     void DeadEnd(float length = 3);
 
-    /// Dressing: something to look at, that nothing collides with.
+    /// Dressing that stands on the map: it collides by its solid parts, a tree by its trunk.
     void Dress(std::string_view model, Vec3 at, float yaw = 0, float scale = 1);
     /// A coloured solid that only decorates.
     SceneObject& Shape(const ::Shape& shape);

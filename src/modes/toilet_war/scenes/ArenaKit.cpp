@@ -38,12 +38,8 @@ void Arena::Cover(Vec3 position, Vec3 size, float yaw) {
     AddShape(cap, {.kind = ShapeKind::Box, .size = {size.x + 0.1f, 0.12f, size.z + 0.1f}}, Material::Plain(theme.trim));
 }
 
-void Arena::Dress(std::string_view model, Vec3 position, float yaw, float scale, bool solid) {
-    if (solid) {
-        Prop(root, model, position, yaw, scale);
-    } else {
-        ::Dress(root, model, position, yaw, scale);
-    }
+void Arena::Dress(std::string_view model, Vec3 position, float yaw, float scale) {
+    Prop(root, model, position, yaw, scale);
 }
 
 void Arena::SpawnCentres(std::initializer_list<Vec3> centres) {

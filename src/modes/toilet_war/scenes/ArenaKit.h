@@ -24,8 +24,8 @@ public:
     void Yard();
     /// A block to hide behind, standing on the floor.
     void Cover(Vec3 position, Vec3 size, float yaw = 0);
-    /// A model of the dressing, with a collider round its trunk when `solid`.
-    void Dress(std::string_view model, Vec3 position, float yaw = 0, float scale = 1, bool solid = true);
+    /// A model of the dressing: it collides by its solid parts, a palm by its trunk, an umbrella by its pole.
+    void Dress(std::string_view model, Vec3 position, float yaw = 0, float scale = 1);
     void SpawnCentres(std::initializer_list<Vec3> centres);
     void PlayerStart(Vec3 position, float yaw);
     void HealBoxes(std::initializer_list<Vec3> points);

@@ -48,8 +48,8 @@ void Beach(SceneObject& root) {
     for (const Vec3& spot : {Vec3{-18, 0, -2}, Vec3{18, 0, 6}, Vec3{-6, 0, 14}, Vec3{7, 0, -14}, Vec3{15, 0, -12}}) {
         arena.Dress("tw_palm", spot, spot.z * 30);
     }
-    arena.Dress("tw_umbrella", {-4, 0, 4}, 0, 1, false);
-    arena.Dress("tw_umbrella", {5, 0, 10}, 40, 1, false);
+    arena.Dress("tw_umbrella", {-4, 0, 4});
+    arena.Dress("tw_umbrella", {5, 0, 10}, 40);
     CommonPlaces(arena);
 }
 
@@ -82,8 +82,8 @@ void Castle(SceneObject& root) {
     arena.Cover({0, 0, -8}, {5, 1.4f, 1});
     arena.Cover({-14, 0, 8}, {2, 1.4f, 2});
     arena.Cover({14, 0, -10}, {2, 1.4f, 2});
-    arena.Dress("tw_banner", {-11, 0, -20}, 0, 1, false);
-    arena.Dress("tw_banner", {11, 0, -20}, 0, 1, false);
+    arena.Dress("tw_banner", {-11, 0, -20});
+    arena.Dress("tw_banner", {11, 0, -20});
     CommonPlaces(arena);
 }
 

@@ -1,0 +1,144 @@
+#include "game/scenery/SolidParts.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/base/Bounds.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/render/ShapeSurface.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+using namespace SolidRule;
+
+/// Two shapes that meet within this are taken to touch.
+constexpr float kTouch = 0.02f;
+
+/// Held up by nothing solid, a piece waits until the crowns are known.
+enum class Verdict : std::uint8_t { Passed, Solid, Crown, Floating };
+
+struct Piece {
+    std::vector<Vec3> corners;
+    /// At the scale the model is placed.
+    Bounds bounds;
+    /// As drawn, before the scale.
+    Bounds drawn;
+    /// Whether it is a box along the model's axes, so that a box collider fits it.
+    bool square = false;
+    Verdict verdict = Verdict::Passed;
+};
+
+bool OverlapsAcross(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
+}
+
+/// Whether `lower` holds `upper` up: it starts lower, reaches its underside and lies under it.
+bool Holds(const Bounds& lower, const Bounds& upper) {
+    return lower.min.y < upper.min.y + kTouch && lower.max.y > upper.min.y - kTouch && OverlapsAcross(lower, upper);
+}
+
+/// Whether neither the bone nor any above it is turned at rest.
+bool Unturned(const ModelData& model, std::size_t bone) {
+    for (; bone > 0; bone = std::size_t(model.bones[bone].parent)) {
+        if (model.bones[bone].euler != Vec3{}) return false;
+    }
+    return true;
+}
+
+std::vector<Piece> PiecesOf(const ModelData& model, float scale) {
+    std::vector<Mat4> poses(model.bones.size(), Mat4{1});
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < model.bones.size(); ++i) {
+        const ModelBone& bone = model.bones[i];
+        if (i > 0) poses[i] = poses[std::size_t(bone.parent)] * Compose(bone.position, Euler(bone.euler), Vec3{1});
+        for (const Shape& shape : bone.shapes) {
+            if (shape.kind == ShapeKind::Quad || shape.kind == ShapeKind::Disc) continue;
+            Piece piece;
+            Bounds own = Bounds::Empty();
+            for (Vec3 corner : ShapeCorners(shape)) {
+                corner = Vec3{poses[i] * Vec4{corner, 1}};
+                own.Include(corner);
+                piece.corners.push_back(corner);
+            }
+            piece.drawn = own;
+            piece.bounds = {own.min * scale, own.max * scale};
+            const bool boxy = shape.kind == ShapeKind::Box || shape.kind == ShapeKind::Bevel;
+            piece.square = boxy && shape.euler == Vec3{} && shape.taper == 1 && Unturned(model, i);
+            pieces.push_back(std::move(piece));
+        }
+    }
+    return pieces;
+}
+
+Verdict Judge(const Piece& piece, std::span<const Piece* const> decided) {
+    const Bounds& b = piece.bounds;
+    const Vec3 size = b.Size();
+    if (size.x <= kSmallSize && size.y <= kSmallSize && size.z <= kSmallSize) return Verdict::Passed;
+    if (b.min.y <= kFloorReach) return b.max.y <= kFlatHeight ? Verdict::Passed : Verdict::Solid;
+    Bounds reach = Bounds::Empty();
+    bool onCrown = false;
+    for (const Piece* other : decided) {
+        if (!Holds(other->bounds, b)) continue;
+        if (other->verdict == Verdict::Solid) reach.Include(other->bounds);
+        onCrown |= other->verdict == Verdict::Crown;
+    }
+    if (reach.IsEmpty()) return onCrown ? Verdict::Crown : Verdict::Floating;
+    if (b.min.y < kKneeHeight) return Verdict::Solid;
+    const float spread =
+        std::max({reach.min.x - b.min.x, b.max.x - reach.max.x, reach.min.z - b.min.z, b.max.z - reach.max.z});
+    const Vec3 width = reach.Size();
+    const float allowed = std::max(kOverhang, std::min(width.x, width.z) / 2);
+    return spread > allowed ? Verdict::Crown : Verdict::Solid;
+}
+
+/// The model's pieces with their verdicts, lowest first.
+std::vector<Piece> Judged(const ModelData& model, float scale) {
+    std::vector<Piece> pieces = PiecesOf(model, scale);
+    std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return piece.bounds.min.y; });
+    std::vector<const Piece*> decided;
+    for (Piece& piece : pieces) {
+        piece.verdict = Judge(piece, decided);
+        decided.push_back(&piece);
+    }
+    // What floats among the leaves is leaves; what floats alone is a basin or a shelf, or hangs overhead.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (Piece& piece : pieces) {
+            if (piece.verdict != Verdict::Floating) continue;
+            const auto touches = [&](const Piece& crown) {
+                return crown.verdict == Verdict::Crown && crown.bounds.Grown(kTouch).Overlaps(piece.bounds);
+            };
+            if (std::ranges::any_of(pieces, touches)) {
+                piece.verdict = Verdict::Crown;
+                grown = true;
+            }
+        }
+    }
+    for (Piece& piece : pieces) {
+        if (piece.verdict == Verdict::Floating) {
+            piece.verdict = piece.bounds.min.y < kHeadHeight ? Verdict::Solid : Verdict::Passed;
+        }
+    }
+    std::erase_if(pieces, [](const Piece& piece) { return piece.verdict != Verdict::Solid; });
+    return pieces;
+}
+
+} // namespace
+
+std::vector<std::vector<Vec3>> SolidShapes(const ModelData& model, float scale) {
+    std::vector<std::vector<Vec3>> hulls;
+    for (Piece& piece : Judged(model, scale)) hulls.push_back(std::move(piece.corners));
+    return hulls;
+}
+
+void AddSolidParts(SceneObject& holder, std::string_view model, float scale) {
+    for (Piece& piece : Judged(Models::Get(model), scale)) {
+        if (piece.square) {
+            holder.Add<BoxCollider>(piece.drawn.Size(), piece.drawn.Center());
+        } else {
+            holder.Add<ConvexCollider>(std::move(piece.corners));
+        }
+    }
+}
