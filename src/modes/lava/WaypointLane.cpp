@@ -7,7 +7,8 @@ Vec3 WaypointLane::Place(Vec3 point, int lane, bool isRest) const {
     constexpr float kSides[kSideBySide] = {0, 1, -1};
     const int side = lane % kSideBySide;
     const int rank = isRest ? lane / kSideBySide : 0;
-    return point + across * (kSides[side] * kSpacing) - along * (float(rank) * kRankSpacing);
+    const float spacing = isRest ? kRestSpacing : kSpacing;
+    return point + across * (kSides[side] * spacing) - along * (float(rank) * kRankSpacing);
 }
 
 } // namespace LavaMode

@@ -12,7 +12,9 @@ class WaypointLane final : public Component {
 public:
     /// From one place to the next, side by side; wide enough for two bodies, narrow enough for a plank.
     static constexpr float kSpacing = 0.65f;
-    /// Where a path begins and ends, the places also stand one behind another, this far apart.
+    /// Where a path begins and ends, on its widest floors, the places stand wider apart and also one
+    /// behind another, so that the bots waiting there read as a group.
+    static constexpr float kRestSpacing = 1.2f;
     static constexpr float kRankSpacing = 0.9f;
     static constexpr int kSideBySide = 3;
 
