@@ -256,12 +256,23 @@ TEST(ColorBlockLevels, BadLevelsAreRefusedWithTheirIdAndWhy) {
             EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
         }
     }
-    const std::string run =
-        R"([{"LevelID": 9, "TimeTurn": 5, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 9, "TotalBotWin": 0, "blockType": "Square", )" +
-        std::string(grid) + "}]";
-    EXPECT_THROW(
-        ColorBlockRunData(ContentNode::Parse(run, "color_run.json"), {.colors = 8, .names = 20, .spawnPoints = 8}),
-        ContentError);
+    const BadLevel runs[] = {
+        {R"({"LevelID": 9, "TimeTurn": 8, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 9, "TotalBotWin": 0, "blockType": "Square", )",
+         "level 9 has 9 bots but only 8 places to start"},
+        // A bot sets off again 5 s into a turn, and its hop must be over before the tiles drop.
+        {R"({"LevelID": 10, "TimeTurn": 7, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 2, "TotalBotWin": 0, "blockType": "Square", )",
+         "level 10 has turns of 7 s, too short"},
+    };
+    for (const BadLevel& bad : runs) {
+        const std::string table = std::string("[") + bad.json + grid + "}]";
+        try {
+            ColorBlockRunData data(ContentNode::Parse(table, "color_run.json"),
+                                   {.colors = 8, .names = 20, .spawnPoints = 8});
+            ADD_FAILURE() << bad.reason;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
+        }
+    }
     EXPECT_THROW(ColorDropData(ContentNode::Parse(std::string("[") + drops[1].json + grid + "}]", "x"),
                                {.colors = 1, .names = 5, .spawnPoints = 8}),
                  ContentError);
