@@ -52,6 +52,19 @@ protected:
     Player& player;
 };
 
+TEST_F(PlayerMovesTest, AWalkAtATreeALampABunkOrATableStopsWithinAHandsBreadthOfWhatIsSeen) {
+    constexpr float kPlayerRadius = 0.4f;
+    for (std::size_t i = 0; i < std::size(kProps); ++i) {
+        const Vec3 prop = kPropRow + Vec3{kPropSpacing * float(i), 0, 0};
+        StandAt(prop - Vec3{0, 0, 4});
+        Do("stick 0 1\nwait 2\nstick 0 0\nwait 0.2");
+        const float front = player.Position().z + kPlayerRadius, seen = prop.z - kProps[i].seen;
+        EXPECT_LE(front, seen + 0.02f) << kProps[i].model << " lets the player in";
+        EXPECT_GE(front, seen - 0.15f) << kProps[i].model << " stops the player short";
+        EXPECT_NEAR(player.Position().x, prop.x, 0.05f) << kProps[i].model;
+    }
+}
+
 TEST_F(PlayerMovesTest, RunsWhereTheStickPointsAsTheCameraSeesItAndTheCameraFollows) {
     StandAt(kOpenSky);
     Do("stick 0 1");

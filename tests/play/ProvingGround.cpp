@@ -99,6 +99,9 @@ void AddTestSpots(SceneObject& root) {
     Wall(root, {.at = kLadderFoot + Vec3{0, 0, 0.12f + 1.5f}, .size = {4, kLadderHeight, 3}, .color = Paint::Brick});
     Zone(root, Tag::Trap, {.at = kTrap, .size = {3, 1, 3}, .color = Paint::Danger});
     Zone(root, Tag::GroundDie, {.at = kGroundDie, .size = {3, 1, 3}, .color = Paint::Toy});
+    for (std::size_t i = 0; i < std::size(kProps); ++i) {
+        Prop(root, kProps[i].model, kPropRow + Vec3{kPropSpacing * float(i), 0, 0});
+    }
 }
 
 void Dressing(SceneObject& root) {

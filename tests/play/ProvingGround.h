@@ -31,6 +31,16 @@ inline constexpr float kLadderHeight = 4;
 inline const Vec3 kTrap{14, 0, 8};
 inline const Vec3 kGroundDie{24, 0, 8};
 inline const Vec3 kOpenSky{-24, 0, -20};
+/// Props in a row along +x from `kPropRow`, `kPropSpacing` apart, and how far what is seen of each reaches
+/// towards -z from its middle.
+struct PropSpot {
+    const char* model;
+    float seen;
+};
+inline constexpr PropSpot kProps[] = {
+    {"tree", 0.225f}, {"ch_lamp", 0.075f}, {"prison_bunk", 1.04f}, {"ch_table_1", 0.45f}};
+inline const Vec3 kPropRow{16, 0, -50};
+inline constexpr float kPropSpacing = 6;
 
 void Build(SceneObject& root);
 /// Starts the game with the park in place of the mode.

@@ -10,10 +10,21 @@
 #include "engine/scene/Scenes.h"
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
+#include "modes/bike_master/BicycleController.h"
+
+SceneObject* FallWatch::Rider() {
+    if (const Player* player = Game::FindPlayer(); player && player->Object().IsActive()) return &player->Object();
+    // In Bike Master the player is put away, and a bike rides in its place.
+    if (!bike && --framesToLook <= 0) {
+        framesToLook = kFramesBetweenLooks;
+        if (auto* found = Scenes::FindFirst<PedalkitScripts::BicycleController>()) bike = found->Object();
+    }
+    return bike ? bike.Get() : nullptr;
+}
 
 void FallWatch::Check() {
-    const Player* player = Game::FindPlayer();
-    const bool falling = player && player->Object().IsActive() && player->Position().y < Floor() - kBelow;
+    const SceneObject* rider = Rider();
+    const bool falling = rider && rider->IsActive() && rider->Position().y < Floor() - kBelow;
     if (!falling) {
         belowSince.reset();
         told = false;
@@ -24,7 +35,7 @@ void FallWatch::Check() {
     told = true;
     std::vector<std::string> names;
     for (const Scene* scene : Scenes::Loaded()) names.push_back(scene->Name());
-    const Vec3 at = player->Position();
+    const Vec3 at = rider->Position();
     try {
         throw std::runtime_error(fmt::format(
             "the player has been below the floor of {} (y {:.1f}) for {} s since {:.1f} s in, now at ({:.1f}, "

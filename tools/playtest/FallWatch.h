@@ -4,10 +4,13 @@
 #include <optional>
 #include <vector>
 
-class Scene;
+#include "engine/base/Ref.h"
 
-/// Counts a fault when the player, alive or dead, stays lower than every floor of the loaded scenes for longer than
-/// `kSeconds` of game time. Runs once a frame.
+class Scene;
+class SceneObject;
+
+/// Counts a fault when the player, alive or dead, or the bike it rides, stays lower than every floor of the loaded
+/// scenes for longer than `kSeconds` of game time. Runs once a frame.
 class FallWatch {
 public:
     static constexpr float kSeconds = 10;
@@ -17,6 +20,10 @@ public:
     void Check();
 
 private:
+    static constexpr int kFramesBetweenLooks = 60;
+
+    /// The player, or the bike in its place.
+    SceneObject* Rider();
     /// The bottom of the lowest solid, unmoving collider, measured again when the loaded scenes change.
     float Floor();
 
@@ -24,4 +31,6 @@ private:
     float floor = 0;
     std::optional<double> belowSince;
     bool told = false;
+    Ref<SceneObject> bike;
+    int framesToLook = 0;
 };

@@ -15,6 +15,8 @@ using namespace SolidRule;
 
 /// Two shapes that meet within this are taken to touch.
 constexpr float kTouch = 0.02f;
+/// Round shapes at least this wide collide by their fine outline.
+constexpr float kFineWidth = 1.2f;
 
 /// Held up by nothing solid, a piece waits until the crowns are known.
 enum class Verdict : std::uint8_t { Passed, Solid, Crown, Floating };
@@ -57,7 +59,9 @@ std::vector<Piece> PiecesOf(const ModelData& model, float scale) {
             if (shape.kind == ShapeKind::Quad || shape.kind == ShapeKind::Disc) continue;
             Piece piece;
             Bounds own = Bounds::Empty();
-            for (Vec3 corner : ShapeCorners(shape)) {
+            // A coarse outline has at most eight sides, which cuts a tenth off a wide round shape's reach.
+            const bool fine = std::max(shape.size.x, shape.size.z) * scale >= kFineWidth;
+            for (Vec3 corner : ShapeCorners(shape, /*coarse=*/!fine)) {
                 corner = Vec3{poses[i] * Vec4{corner, 1}};
                 own.Include(corner);
                 piece.corners.push_back(corner);

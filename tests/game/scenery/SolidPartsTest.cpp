@@ -53,10 +53,12 @@ TEST_F(SolidPartsTest, AWalkAtAPropStopsWithinAHandsBreadthOfWhatIsSeen) {
         float seen;
     };
     // A tree by its trunk, a palm by its tapered trunk, a lamp by its post, furniture by its top and frame,
-    // a barrel by its body.
+    // a barrel by its body, a
+    // fountain by its round plinth, a lighthouse by its tower.
     for (const Case& c : {Case{"tree", 0.225f}, Case{"tw_palm", 0.2f}, Case{"tw_tree", 0.225f}, Case{"ch_lamp", 0.07f},
                           Case{"ch_table_1", 0.7f}, Case{"prison_bunk", 0.54f}, Case{"prison_sink", 0.25f},
-                          Case{"prison_barrel", 0.35f}, Case{"tw_pine", 0.2f}}) {
+                          Case{"prison_barrel", 0.35f}, Case{"tw_pine", 0.2f}, Case{"hs_fountain", 1.5f},
+                          Case{"tw_lighthouse", 1.47f}}) {
         Prop(FreshLevel(), c.model, {});
         const float front = WalkAt(0);
         EXPECT_GE(front, -c.seen - 0.15f) << c.model << " stops the walker too early";
