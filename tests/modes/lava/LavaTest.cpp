@@ -265,7 +265,7 @@ std::string Where(Vec3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x
 /// A map and the seed of the run, which deals the bots their paths.
 class LavaBots : public Lava, public testing::WithParamInterface<std::tuple<int, int>> {};
 
-TEST_P(LavaBots, EveryBotRunsItsPathToItsEndOrTheLavaAndNoneStandsInAnother) {
+TEST_P(LavaBots, EveryBotRunsItsPathAndNoneStandsInAnother) {
     const auto [map, seed] = GetParam();
     settings.seed = std::uint64_t(seed);
     LMGameController& round = Play(map);
@@ -305,6 +305,15 @@ TEST_P(LavaBots, EveryBotRunsItsPathToItsEndOrTheLavaAndNoneStandsInAnother) {
         30);
     EXPECT_TRUE(allOut);
     EXPECT_THAT(stuck, testing::IsEmpty());
+    // A correct path, ladders and all, takes its bots above the lava.
+    for (const Ref<LMEnemy>& enemy : enemies._listEnemy) {
+        const bool isCorrect = std::ranges::any_of(enemies._listPathCorrect, [&](const WaypointPath& path) {
+            return !path.empty() && path.front() == enemy->Waypoints().front();
+        });
+        if (isCorrect)
+            EXPECT_FALSE(enemy->IsDead())
+                << "a bot on the correct path from " << Where(enemy->WaypointAt(0).value_or(Vec3{}));
+    }
     for (std::size_t i = 0; i < enemies._listEnemy.size(); ++i) {
         for (std::size_t j = i + 1; j < enemies._listEnemy.size(); ++j) {
             if (enemies._listEnemy[i]->IsDead() || enemies._listEnemy[j]->IsDead()) continue;

@@ -27,6 +27,10 @@ constexpr float kSpawnRadius = 3.6f;
 constexpr float kSpawnDrop = 0.4f;
 /// How far onto a block the bots' jump lands, from its near edge.
 constexpr float kLandingInset = 0.6f;
+/// The mesh keeps the bots no further from walls than their bodies need, so that a bot at the foot of a
+/// ladder touches it, which is how it knows to climb; its cells are fine enough for that room.
+constexpr float kBotRoom = 0.3f;
+constexpr float kNavCell = 0.15f;
 /// The ladder's foot, seen from where a climber stands.
 constexpr float kLadderStandOff = 0.45f;
 
@@ -52,7 +56,7 @@ void AddLanes(const WaypointPath& path, const std::vector<bool>& isLadderFoot) {
 LavaMap::LavaMap(SceneObject& root, const MapTheme& theme, float lavaTop)
     : root(root), round(root.AddChild("LMGameController").Add<LMGameController>()),
       enemies(root.AddChild("LMEnemyManager").Add<LMEnemyManager>()), theme(theme) {
-    BakeNavigation(root);
+    BakeNavigation(root, {.agentRadius = kBotRoom, .cellSize = kNavCell});
     Ground(root, {.size = {2 * kHalfSide, 1, 2 * kHalfSide}, .color = theme.ground});
     Border(root, {}, {2 * kHalfSide + 4, kBorderHeight, 2 * kHalfSide + 4});
 
