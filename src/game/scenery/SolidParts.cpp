@@ -89,7 +89,7 @@ Verdict Judge(const Piece& piece, std::span<const Piece* const> decided) {
         onCrown |= other->verdict == Verdict::Crown;
     }
     if (reach.IsEmpty()) return onCrown ? Verdict::Crown : Verdict::Floating;
-    if (b.min.y < kKneeHeight) return Verdict::Solid;
+    if (b.min.y < kKneeHeight || b.max.y <= kWaistHeight) return Verdict::Solid;
     const float spread =
         std::max({reach.min.x - b.min.x, b.max.x - reach.max.x, reach.min.z - b.min.z, b.max.z - reach.max.z});
     const Vec3 width = reach.Size();

@@ -7,8 +7,8 @@
 //    passed through.
 //  - A shape higher up is solid when it rests on or grows out of solid shapes and keeps within their reach:
 //    a table's top on its legs, a mattress on its frame, a lamp's head on its post.
-//  - It is a crown, and passed under, when it spreads well beyond what holds it up: a tree's leaves, a pine's
-//    boughs, an umbrella's canopy. Whatever stands on a crown is a crown too.
+//  - It is a crown, and passed under, when it spreads well beyond what holds it up and reaches above the
+//    waist: a tree's leaves, a pine's boughs, an umbrella's canopy. Whatever stands on a crown is a crown too.
 //  - A shape that nothing solid holds up is a crown too where it touches one (leaves among leaves). Alone, it
 //    is solid below head height (a basin, a shelf on a wall) and passed under above it (a sign, a flag).
 //
@@ -35,6 +35,8 @@ inline constexpr float kFlatHeight = 0.15f;
 inline constexpr float kSmallSize = 0.2f;
 /// Nobody passes under a shape lower than this, so it is solid however far it spreads: a bus on its wheels.
 inline constexpr float kKneeHeight = 0.6f;
+/// Nor through one that reaches no higher than this: the top of a table on one foot, a birdbath's bowl.
+inline constexpr float kWaistHeight = 1.1f;
 /// How far a shape may spread beyond what holds it up and still be solid: this, or half the width of what
 /// holds it up, whichever is more.
 inline constexpr float kOverhang = 0.25f;

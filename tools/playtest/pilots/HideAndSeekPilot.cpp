@@ -33,6 +33,8 @@ constexpr int kStuckFrames = 30;
 constexpr int kSidestepFrames = 18;
 /// How much the player's own way to a refuge counts against it, beside the seekers' way.
 constexpr float kOwnWayWeight = 1.5f;
+/// How much better another refuge must score to be run to in place of the one on the way.
+constexpr float kKeepRefuge = 3;
 constexpr float kRoundStartSeconds = 25;
 
 float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2{a.x - b.x, a.z - b.z}); }
@@ -126,7 +128,7 @@ class HideAndSeekPilot final : public Pilot {
         const bool threatened = StateOfRound() == HideAndSeekState::StartGame && seeker &&
                                 FlatDistance(seeker->Position(), player.Position()) < kSafeDistance;
         if (threatened && (!refuge || --rethink <= 0)) {
-            refuge = Refuge(round, player.Position());
+            refuge = Refuge(round, player.Position(), refuge);
             rethink = kRethinkFrames;
         }
         if (!refuge || FlatDistance(refuge->Position(), player.Position()) < 1) {
@@ -161,13 +163,17 @@ class HideAndSeekPilot final : public Pilot {
     }
 
     /// The move point that the seekers are farthest from by the mesh's way, counting the player's own way
-    /// there against it, so that it never runs past them.
-    static Ref<SceneObject> Refuge(const HASMapSetUp& round, Vec3 from) {
+    /// there against it, so that it never runs past them; one that a seeker would reach first is no refuge
+    /// while there is another. The refuge it runs to is kept unless another is clearly better, so that it
+    /// does not turn back and forth on the way.
+    static Ref<SceneObject> Refuge(const HASMapSetUp& round, Vec3 from, const Ref<SceneObject>& current) {
         Ref<SceneObject> best;
+        bool bestFirst = false;
         float bestScore = -std::numeric_limits<float>::infinity();
         for (const Ref<SceneObject>& point : round.listBotMove) {
-            // Staying put is no escape.
-            if (FlatDistance(point->Position(), from) < kShortestEscape) continue;
+            const bool kept = current && point.Get() == current.Get();
+            // Staying put is no escape, though the refuge on the way may be near by now.
+            if (!kept && FlatDistance(point->Position(), from) < kShortestEscape) continue;
             float nearestSeeker = std::numeric_limits<float>::infinity();
             for (const Ref<SceneObject>& seeker : round.listSeeker) {
                 if (!seeker || seeker.Get() == &Game::Player().Object()) continue;
@@ -175,9 +181,11 @@ class HideAndSeekPilot final : public Pilot {
                     std::min(nearestSeeker, NavMesh::CalculatePath(seeker->Position(), point->Position()).Length());
             }
             const float mine = NavMesh::CalculatePath(from, point->Position()).Length();
-            const float score = nearestSeeker - kOwnWayWeight * mine;
-            if (score > bestScore) {
+            const float score = nearestSeeker - kOwnWayWeight * mine + (kept ? kKeepRefuge : 0);
+            const bool first = mine < nearestSeeker;
+            if ((first && !bestFirst) || (first == bestFirst && score > bestScore)) {
                 bestScore = score;
+                bestFirst = first;
                 best = point;
             }
         }
