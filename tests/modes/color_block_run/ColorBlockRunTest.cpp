@@ -198,7 +198,7 @@ class ColorRunLevels : public ColorBlockLevel, public testing::WithParamInterfac
 
 TEST_P(ColorRunLevels, EveryBotLeavesTheStartDeckWithinTenSecondsOfTheGo) {
     ASSERT_TRUE(EnterLevel(BlockMode::ColorRun, GetParam()));
-    WaitForCountdown();
+    ASSERT_TRUE(Running().WaitUntil([this] { return Hud().goGo->IsActive(); }, 10));
     const ColorBlockRunMapControllerRefactor& round = *ColorBlockRunMapControllerRefactor::Instance;
     // The deck ends where the first row of tiles begins.
     const float deckEnd = round.posStartBlock->Position().z - round.zDelta / 2;
