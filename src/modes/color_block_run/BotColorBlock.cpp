@@ -23,11 +23,9 @@ using ColorBlockRun::Doubleblock;
 namespace {
 
 constexpr float kJumpSeconds = 1;
-constexpr float kReachAhead = 15;
 constexpr float kEndReach = 1;
 constexpr float kAroundMin = 1, kAroundMax = 2;
 constexpr int kWiseChoices = 3;
-constexpr float kSetUpSpeed = 7;
 constexpr float kSetUpScale = 4;
 constexpr float kGroundProbeLift = 0.1f;
 
@@ -86,7 +84,7 @@ void BotColorBlock::Setup(const std::string& name, PlayerType skin, bool canWin,
     gameType = mode;
     if (nameTxt) nameTxt->text = "";
     isNameVisible = false;
-    speed = kSetUpSpeed;
+    speed = kRunSpeed;
     if (rigid) {
         rigid->useGravity = true;
         rigid->velocity = {};

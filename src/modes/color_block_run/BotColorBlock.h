@@ -30,6 +30,9 @@ public:
     static constexpr float MIN_JUMP_INTERVAL = 3, MAX_JUMP_INTERVAL = 15;
     static constexpr float MIN_RANDOM_MOVEMENT_TIME = 1, MAX_RANDOM_MOVEMENT_TIME = 2;
     static constexpr float BLOCK_LIFETIME = 5;
+    /// How far ahead a Run bot looks for its next safe tile, and how fast it walks there.
+    static constexpr float kReachAhead = 15;
+    static constexpr float kRunSpeed = 7;
 
     /// For the Drop variant: the first bots made play to win.
     void SetInfo(const std::string& name, PlayerType skin, bool canWin);

@@ -6,11 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/manager/GameManager.h"
+#include "modes/color_block_run/BotColorBlock.h"
 
 namespace {
 
 constexpr int kNoTile = -1;
 constexpr int kMostLanes = 4;
+/// A Run bot sets off again BLOCK_LIFETIME into a turn: its longest hop must be over before the drop.
+constexpr float kShortestRunTurn =
+    BotColorBlock::BLOCK_LIFETIME + BotColorBlock::kReachAhead / BotColorBlock::kRunSpeed;
 
 /// The level's id, in the message of a refusal.
 [[noreturn]] void Refuse(const ContentNode& row, int id, std::string_view reason) {
@@ -69,6 +73,11 @@ ColorBlockLevelInfo ReadRun(const ContentNode& row, const LevelLimits& limits) {
     const int id = level.LevelID;
     CheckCommon(row, id, level.TimeTurn, level.TotalBot, level.TotalBotWin, limits);
     if (level.TurnNumber < 1) Refuse(row, id, "needs at least one turn");
+    if (float(level.TimeTurn) < kShortestRunTurn) {
+        Refuse(row, id,
+               fmt::format("has turns of {} s, too short for the bots' last hop of a turn, which needs {} s",
+                           level.TimeTurn, int(std::ceil(kShortestRunTurn))));
+    }
     if (level.LandNumber < 1 || level.LandNumber > kMostLanes) Refuse(row, id, "needs 1 to 4 lanes");
     if (int(level.columList.size()) != level.LandNumber) Refuse(row, id, "has not one list of tiles a lane");
     if (level.TotalBot > limits.spawnPoints) {

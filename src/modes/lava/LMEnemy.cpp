@@ -9,6 +9,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/Tags.h"
 #include "game/manager/Game.h"
+#include "modes/lava/WaypointLane.h"
 
 namespace LavaMode {
 
@@ -59,7 +60,12 @@ void LMEnemy::SetPath(const std::vector<Ref<SceneObject>>& path) {
 
 std::optional<Vec3> LMEnemy::WaypointAt(int index) const {
     if (index < 0 || index >= int(_waypoints.size()) || !_waypoints[std::size_t(index)]) return std::nullopt;
-    return _waypoints[std::size_t(index)]->Position();
+    const SceneObject& waypoint = *_waypoints[std::size_t(index)];
+    const WaypointLane* lane = waypoint.Find<WaypointLane>();
+    if (!lane) return waypoint.Position();
+    // Where the bots of a path gather, at its ends, they also stand one behind another.
+    const bool isRest = index == 0 || index + 1 == int(_waypoints.size());
+    return lane->Place(waypoint.Position(), Lane, isRest);
 }
 
 void LMEnemy::FindPath() {

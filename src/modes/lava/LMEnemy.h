@@ -53,6 +53,8 @@ public:
     Rigidbody& Rigi() const { return *_rigi; }
     std::vector<Ref<SceneObject>>& Waypoints() { return _waypoints; }
     int CurrentWaypoint = 0;
+    /// Its place among the bots that share its path, from 0: none of them walks or stands in another.
+    int Lane = 0;
     bool IsInLava() const { return _isInLava; }
     LMEnemyStateMachine& Machine() const { return *_stateMachine; }
     /// The world position of waypoint `index`, if the path has it.

@@ -12,6 +12,12 @@ namespace LavaMode {
 
 void LMEnemyManager::OnCreate() { _totalEnemy = Game::Config().LMConfig->TotalEnemy(); }
 
+int LMEnemyManager::TakersOf(const WaypointPath& path) const {
+    return int(std::ranges::count_if(_listEnemy, [&path](const Ref<LMEnemy>& enemy) {
+        return enemy && !enemy->Waypoints().empty() && !path.empty() && enemy->Waypoints().front() == path.front();
+    }));
+}
+
 const WaypointPath& LMEnemyManager::ChoosePath(int& indexCorrect, int& indexWrong) const {
     static const WaypointPath kNoPath;
     const int corrects = int(_listPathCorrect.size());
@@ -35,8 +41,10 @@ Sequence LMEnemyManager::SpawnEnemy() {
         enemy.ResetForRound();
         enemy.Rigi().SetKinematic(false);
         enemy.Rigi().velocity = {};
+        const WaypointPath& path = ChoosePath(indexCorrect, indexWrong);
+        enemy.Lane = TakersOf(path);
         _listEnemy.emplace_back(enemy);
-        enemy.SetPath(ChoosePath(indexCorrect, indexWrong));
+        enemy.SetPath(path);
         co_await Wait{kSpawnSeconds};
     }
 }

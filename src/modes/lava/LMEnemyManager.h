@@ -38,6 +38,8 @@ private:
     void OnCreate() override;
     void FillFromParents(std::vector<WaypointPath>& paths) const;
     const WaypointPath& ChoosePath(int& indexCorrect, int& indexWrong) const;
+    /// How many of the bots out already walk `path`.
+    int TakersOf(const WaypointPath& path) const;
 };
 
 } // namespace LavaMode

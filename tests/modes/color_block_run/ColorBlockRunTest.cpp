@@ -14,6 +14,7 @@
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
 #include "modes/color_block_run/Block.h"
+#include "modes/color_block_run/BotColorBlock.h"
 #include "modes/color_block_run/ColorBlockData.h"
 #include "modes/color_block_run/ColorBlockRunMapControllerRefactor.h"
 #include "modes/color_block_run/MapColorController.h"
@@ -161,6 +162,75 @@ TEST_F(ColorBlockRunGame, PooledTilesComeBackFresh) {
     Game::Pool().DestroyBlock(BlockType::Double, fresh.Object());
 }
 
+/// The game on the first seed whose roulette deals the wanted level. The first roulette of a run offers a
+/// Color Run level, the next a Color Drop level.
+class ColorBlockLevel : public ColorBlockRunGame {
+protected:
+    static constexpr std::uint64_t kSeeds = 200;
+
+    /// From the card to the level `id` of that variant, starting the game again on the next seed while
+    /// the roulette deals another. False when no seed deals it.
+    bool EnterLevel(BlockMode variant, int id) {
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            Quit();
+            settings.seed = seed;
+            Enter(GameType::ColorRun);
+            if (variant == BlockMode::ColorDrop) {
+                GoHome();
+                Enter(GameType::ColorRun);
+            }
+            if (DealtLevel(variant) == id) return true;
+        }
+        return false;
+    }
+
+    static int DealtLevel(BlockMode variant) {
+        if (variant == BlockMode::ColorRun) {
+            const auto* round = ColorBlockRunMapControllerRefactor::Instance.Get();
+            return round && round->levelData ? round->levelData->LevelID : 0;
+        }
+        const auto* round = MapColorController::Instance.Get();
+        return round && round->levelData ? round->levelData->LevelID : 0;
+    }
+};
+
+class ColorRunLevels : public ColorBlockLevel, public testing::WithParamInterface<int> {};
+
+TEST_P(ColorRunLevels, EveryBotLeavesTheStartDeckWithinTenSecondsOfTheGo) {
+    ASSERT_TRUE(EnterLevel(BlockMode::ColorRun, GetParam()));
+    ASSERT_TRUE(Running().WaitUntil([this] { return Hud().goGo->IsActive(); }, 10));
+    const ColorBlockRunMapControllerRefactor& round = *ColorBlockRunMapControllerRefactor::Instance;
+    // The deck ends where the first row of tiles begins.
+    const float deckEnd = round.posStartBlock->Position().z - round.zDelta / 2;
+    const auto isOnTrack = [&](const Ref<BotColorBlock>& bot) {
+        const Vec3 at = bot->Position();
+        return bot->Object().IsActive() && at.z > deckEnd && at.y > round.posStartBlock->Position().y - 1;
+    };
+    ASSERT_FALSE(round.bots.empty());
+    const bool allOff = Running().WaitUntil([&] { return std::ranges::all_of(round.bots, isOnTrack); }, 10);
+    for (const Ref<BotColorBlock>& bot : round.bots) {
+        EXPECT_TRUE(isOnTrack(bot)) << bot->botName << " at z " << bot->Position().z;
+    }
+    EXPECT_TRUE(allOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ColorRunLevels, testing::Range(1, 9));
+
+/// A variant and the id of one of its levels.
+class ColorBlockWins : public ColorBlockLevel, public testing::WithParamInterface<std::tuple<BlockMode, int>> {};
+
+TEST_P(ColorBlockWins, ThePilotWins) {
+    const auto [variant, id] = GetParam();
+    ASSERT_TRUE(EnterLevel(variant, id));
+    Do("autoplay win 300");
+    EXPECT_EQ(DealtLevel(variant), id);
+    EXPECT_FALSE(Game::Player().isDie);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelOfBothVariants, ColorBlockWins,
+                         testing::Combine(testing::Values(BlockMode::ColorRun, BlockMode::ColorDrop),
+                                          testing::Range(1, 9)));
+
 struct BadLevel {
     const char* json;
     const char* reason;
@@ -186,12 +256,23 @@ TEST(ColorBlockLevels, BadLevelsAreRefusedWithTheirIdAndWhy) {
             EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
         }
     }
-    const std::string run =
-        R"([{"LevelID": 9, "TimeTurn": 5, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 9, "TotalBotWin": 0, "blockType": "Square", )" +
-        std::string(grid) + "}]";
-    EXPECT_THROW(
-        ColorBlockRunData(ContentNode::Parse(run, "color_run.json"), {.colors = 8, .names = 20, .spawnPoints = 8}),
-        ContentError);
+    const BadLevel runs[] = {
+        {R"({"LevelID": 9, "TimeTurn": 8, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 9, "TotalBotWin": 0, "blockType": "Square", )",
+         "level 9 has 9 bots but only 8 places to start"},
+        // A bot sets off again 5 s into a turn, and its hop must be over before the tiles drop.
+        {R"({"LevelID": 10, "TimeTurn": 7, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 2, "TotalBotWin": 0, "blockType": "Square", )",
+         "level 10 has turns of 7 s, too short"},
+    };
+    for (const BadLevel& bad : runs) {
+        const std::string table = std::string("[") + bad.json + grid + "}]";
+        try {
+            ColorBlockRunData data(ContentNode::Parse(table, "color_run.json"),
+                                   {.colors = 8, .names = 20, .spawnPoints = 8});
+            ADD_FAILURE() << bad.reason;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
+        }
+    }
     EXPECT_THROW(ColorDropData(ContentNode::Parse(std::string("[") + drops[1].json + grid + "}]", "x"),
                                {.colors = 1, .names = 5, .spawnPoints = 8}),
                  ContentError);

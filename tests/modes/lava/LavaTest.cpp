@@ -13,6 +13,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerHealth.h"
 #include "modes/lava/LMConfig.h"
 #include "modes/lava/LMEnemy.h"
 #include "modes/lava/LMEnemyManager.h"
@@ -203,9 +204,11 @@ TEST_F(Lava, APathIsTheBotsOwnAndSpawnsAndPathsThatRunOutAreUsedAgainInOrder) {
     Do("wait 3.5");
     ASSERT_EQ(enemies._listEnemy.size(), 10u);
     for (std::size_t i = 0; i < 10; ++i) {
-        const LMEnemy& enemy = *enemies._listEnemy[i];
+        LMEnemy& enemy = *enemies._listEnemy[i];
         const WaypointPath& wrong = enemies._listPathWrong[i % enemies._listPathWrong.size()];
-        EXPECT_EQ(enemy.WaypointAt(0), wrong.front()->Position()) << i;
+        EXPECT_EQ(enemy.Waypoints().front(), wrong.front()) << i;
+        // Those that share a path take places of their own on it.
+        EXPECT_EQ(enemy.Lane, int(i / enemies._listPathWrong.size())) << i;
     }
 }
 
@@ -271,14 +274,97 @@ TEST_F(Lava, AWinPaysAndOpensANewVoteFromWhichTheWayHomeLeads) {
     EXPECT_THAT(Texts(), Not(Contains("YOU WIN!")));
 }
 
-class LavaMaps : public Lava, public testing::WithParamInterface<int> {};
+class LavaMaps : public Lava, public testing::WithParamInterface<int> {
+protected:
+    static constexpr std::uint64_t kSeeds = 200;
+
+    /// From the card through the vote, in which the pilot takes the first map offered, to map `number`,
+    /// starting the game again on the next seed while the vote goes to another. False if none does.
+    bool EnterMap(int number) {
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            Quit();
+            settings.seed = seed;
+            Enter(GameType::LavaMode);
+            if (LMGameController::Instance && Game::Profile().LavaModeProfile.Level == number) return true;
+        }
+        return false;
+    }
+};
 
 TEST_P(LavaMaps, ThePilotReachesHighGroundAndWins) {
-    Play(GetParam());
+    ASSERT_TRUE(EnterMap(GetParam()));
     Do("autoplay win 150");
     EXPECT_FALSE(Game::Player().isDie);
+    EXPECT_THAT(State()["scenes"].AsList<std::string>(), Contains(LMConfig::SceneName(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, LavaMaps, testing::Range(1, 9));
+
+std::string Where(Vec3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z); }
+
+/// A map and the seed of the run, which deals the bots their paths.
+class LavaBots : public Lava, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(LavaBots, EveryBotRunsItsPathAndNoneStandsInAnother) {
+    const auto [map, seed] = GetParam();
+    settings.seed = std::uint64_t(seed);
+    LMGameController& round = Play(map);
+    ASSERT_TRUE(Running().WaitUntil([&] { return IsRacing(); }, 6));
+    // The player, who stays in the middle, does not end the round by burning.
+    Game::Player().playerHealth->IsPauseDrain = true;
+    LMEnemyManager& enemies = round.Enemies();
+
+    // Each bot, until it is out: where it last made headway, and when.
+    struct Headway {
+        Vec3 at;
+        double since;
+    };
+    constexpr float kHeadway = 0.3f;
+    constexpr double kLongestStand = 3;
+    std::map<const LMEnemy*, Headway> headway;
+    std::vector<std::string> stuck;
+    const auto isOut = [](LMEnemy& enemy) {
+        return enemy.IsDead() || enemy.CurrentWaypoint >= int(enemy.Waypoints().size());
+    };
+    const bool allOut = Running().WaitUntil(
+        [&] {
+            const double now = Time::Now();
+            for (const Ref<LMEnemy>& enemy : enemies._listEnemy) {
+                if (isOut(*enemy)) continue;
+                auto [last, fresh] = headway.try_emplace(enemy.Get(), Headway{enemy->Position(), now});
+                if (Distance(enemy->Position(), last->second.at) > kHeadway) last->second = {enemy->Position(), now};
+                if (now - last->second.since > kLongestStand) {
+                    stuck.push_back(fmt::format("a bot stands at {}, short of waypoint {} of {}",
+                                                Where(enemy->Position()), enemy->CurrentWaypoint,
+                                                enemy->Waypoints().size()));
+                    last->second.since = now;
+                }
+            }
+            return std::ranges::all_of(enemies._listEnemy, [&](const Ref<LMEnemy>& enemy) { return isOut(*enemy); });
+        },
+        30);
+    EXPECT_TRUE(allOut);
+    EXPECT_THAT(stuck, testing::IsEmpty());
+    // A correct path, ladders and all, takes its bots above the lava.
+    for (const Ref<LMEnemy>& enemy : enemies._listEnemy) {
+        const bool isCorrect = std::ranges::any_of(enemies._listPathCorrect, [&](const WaypointPath& path) {
+            return !path.empty() && path.front() == enemy->Waypoints().front();
+        });
+        if (isCorrect)
+            EXPECT_FALSE(enemy->IsDead())
+                << "a bot on the correct path from " << Where(enemy->WaypointAt(0).value_or(Vec3{}));
+    }
+    for (std::size_t i = 0; i < enemies._listEnemy.size(); ++i) {
+        for (std::size_t j = i + 1; j < enemies._listEnemy.size(); ++j) {
+            if (enemies._listEnemy[i]->IsDead() || enemies._listEnemy[j]->IsDead()) continue;
+            const Vec3 a = enemies._listEnemy[i]->Position(), b = enemies._listEnemy[j]->Position();
+            const bool merged = Length(Vec2{a.x - b.x, a.z - b.z}) < 0.5f && std::abs(a.y - b.y) < 1;
+            EXPECT_FALSE(merged) << "two bots stand at " << Where(a);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMapOnThreeSeeds, LavaBots,
+                         testing::Combine(testing::Range(1, 9), testing::Values(1, 6, 23)));
 
 } // namespace

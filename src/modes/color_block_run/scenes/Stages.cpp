@@ -15,6 +15,10 @@ constexpr Color kSea = Color::Hex(0x49B8F0);
 constexpr Color kDeck = Color::Hex(0xF3E2C0);
 constexpr Color kRail = Color::Hex(0xFF74BC);
 constexpr float kPlaneDepth = -6;
+/// Where the racers wait on the Run deck, whose far edge and wall are at z 2.9 and 2.2.
+constexpr float kPlayerStartZ = -3.5f;
+constexpr float kBotBackRowZ = -1.5f, kBotFrontRowZ = 0.5f;
+constexpr float kBotRowHalfWidth = 6.3f;
 /// The first tile of the largest grid, six by six.
 constexpr Vec3 kDropGridStart{-11.25f, 0, -11.25f};
 
@@ -77,10 +81,13 @@ void ColorRun(SceneObject& root) {
     Wall(root, {.at = {0, top, -10.3f}, .size = {23, 1.2f, 0.6f}, .color = kRail});
     round.wallStart =
         Wall(root, {.at = {0, top, 2.2f}, .size = {22, 1.6f, 0.5f}, .color = Palette::Red.WithAlpha(0.7f)});
-    round.posPlayer = root.AddChild("PosPlayer", {0, top, -2});
+    round.posPlayer = root.AddChild("PosPlayer", {0, top, kPlayerStartZ});
+    // Two staggered rows at the wall, no wider than the widest track, so that a bot on any of them has
+    // a safe tile of the first two rows within its reach.
     for (int i = 0; i < 8; ++i) {
-        const float x = -8.4f + 2.4f * float(i);
-        round.pointSpawnBots.emplace_back(root.AddChild("PointSpawnBot", {x, top + 0.2f, -6.0f + float(i % 2) * 2.5f}));
+        const float x = -kBotRowHalfWidth + 2 * kBotRowHalfWidth * float(i) / 7;
+        const float z = i % 2 == 0 ? kBotBackRowZ : kBotFrontRowZ;
+        round.pointSpawnBots.emplace_back(root.AddChild("PointSpawnBot", {x, top + 0.2f, z}));
     }
 
     // The finish deck; the round moves it to the far end of the track.

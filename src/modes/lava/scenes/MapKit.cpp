@@ -11,6 +11,7 @@
 #include "modes/lava/LMEnemyManager.h"
 #include "modes/lava/LMGameController.h"
 #include "modes/lava/Lava.h"
+#include "modes/lava/WaypointLane.h"
 
 namespace LavaMode {
 
@@ -26,17 +27,36 @@ constexpr float kSpawnRadius = 3.6f;
 constexpr float kSpawnDrop = 0.4f;
 /// How far onto a block the bots' jump lands, from its near edge.
 constexpr float kLandingInset = 0.6f;
+/// The mesh keeps the bots no further from walls than their bodies need, so that a bot at the foot of a
+/// ladder touches it, which is how it knows to climb; its cells are fine enough for that room.
+constexpr float kBotRoom = 0.3f;
+constexpr float kNavCell = 0.15f;
 /// The ladder's foot, seen from where a climber stands.
 constexpr float kLadderStandOff = 0.45f;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+/// Lets the bots of one path walk side by side through every waypoint but a ladder's foot, which they
+/// take one by one: the way's direction at each is that from the waypoint before to the one after.
+void AddLanes(const WaypointPath& path, const std::vector<bool>& isLadderFoot) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (isLadderFoot[i]) continue;
+        const Vec3 before = path[i > 0 ? i - 1 : i]->Position();
+        const Vec3 after = path[i + 1 < path.size() ? i + 1 : i]->Position();
+        const Vec3 along = Normalized(Flat(after - before));
+        if (along == Vec3{}) continue;
+        auto& lane = path[i]->Add<WaypointLane>();
+        lane.along = along;
+        lane.across = {along.z, 0, -along.x};
+    }
+}
 
 } // namespace
 
 LavaMap::LavaMap(SceneObject& root, const MapTheme& theme, float lavaTop)
     : root(root), round(root.AddChild("LMGameController").Add<LMGameController>()),
       enemies(root.AddChild("LMEnemyManager").Add<LMEnemyManager>()), theme(theme) {
-    BakeNavigation(root);
+    BakeNavigation(root, {.agentRadius = kBotRoom, .cellSize = kNavCell});
     Ground(root, {.size = {2 * kHalfSide, 1, 2 * kHalfSide}, .color = theme.ground});
     Border(root, {}, {2 * kHalfSide + 4, kBorderHeight, 2 * kHalfSide + 4});
 
@@ -86,6 +106,7 @@ void LavaMap::EndRoute(bool isSafe) {
     // The bots walk the same way, jumping where the player jumps and climbing where it climbs.
     SceneObject& points = way.AddChild("Waypoints");
     WaypointPath path;
+    std::vector<bool> isLadderFoot;
     Vec3 last = start;
     for (const RouteStep& step : route.steps) {
         switch (step.move) {
@@ -94,15 +115,20 @@ void LavaMap::EndRoute(bool isSafe) {
             const Vec3 landing = step.point - along * (1.5f - kLandingInset);
             way.AddChild("Jump").Add<NavLink>(last, landing);
             path.emplace_back(points.AddChild("Waypoint", step.point));
+            isLadderFoot.push_back(false);
             break;
         }
         case RouteMove::Climb: {
             const Vec3 along = Normalized(Flat(step.to - step.point));
             path.emplace_back(points.AddChild("Foot", step.point + along * kLadderStandOff));
             path.emplace_back(points.AddChild("Top", step.to));
+            isLadderFoot.insert(isLadderFoot.end(), {true, false});
             break;
         }
-        default: path.emplace_back(points.AddChild("Waypoint", step.point)); break;
+        default:
+            path.emplace_back(points.AddChild("Waypoint", step.point));
+            isLadderFoot.push_back(false);
+            break;
         }
         last = step.move == RouteMove::Climb ? step.to : step.point;
     }
@@ -110,6 +136,7 @@ void LavaMap::EndRoute(bool isSafe) {
     for (SceneObject* child : way.Children()) {
         if (child->Name() == "Ladder") child->Add<NavIgnore>();
     }
+    AddLanes(path, isLadderFoot);
     (isSafe ? enemies._listPathCorrect : enemies._listPathWrong).push_back(std::move(path));
     course.reset();
 }

@@ -1,7 +1,8 @@
 // The words that the lava maps are written in. A map is an island on a lava sea: the player and the bots
 // start in its middle, and routes lead away from it. A safe route climbs above the height that the lava
 // rises to; a dead end stops below it. Each route is a Course, so the player's jumps stay fair, and it lists
-// its waypoints for the bots and, for the first safe route, the way for a pilot.
+// its waypoints for the bots and, for the first safe route, the way for a pilot. Every waypoint but a ladder's
+// foot has room for bots side by side (WaypointLane), so that the bots that share a route never share a spot.
 #pragma once
 
 #include <initializer_list>

@@ -16,7 +16,10 @@ namespace LavaMode {
 
 namespace {
 
-constexpr float kRadius = 0.35f;
+/// Narrow enough that two bots side by side on a path (WaypointLane::kSpacing apart) do not touch.
+constexpr float kRadius = 0.3f;
+/// The room that the crowd gives a bot, less than the space between two places side by side.
+constexpr float kAgentRadius = 0.2f;
 constexpr float kHeight = 1.8f;
 constexpr float kNameHeight = 2.3f;
 
@@ -29,7 +32,7 @@ void BuildEnemy(SceneObject& object) {
     auto& body = object.Add<Rigidbody>();
     body.frozenRotation = kAllAxes;
     auto& agent = object.Add<NavAgent>();
-    agent.radius = 0.4f;
+    agent.radius = kAgentRadius;
     agent.angularSpeed = 720;
     agent.SetEnabled(false);
     Text& name = AddNameTag(object, kNameHeight, "");
