@@ -350,9 +350,10 @@ TEST_P(LavaBots, EveryBotRunsItsPathAndNoneStandsInAnother) {
         const bool isCorrect = std::ranges::any_of(enemies._listPathCorrect, [&](const WaypointPath& path) {
             return !path.empty() && path.front() == enemy->Waypoints().front();
         });
-        if (isCorrect)
+        if (isCorrect) {
             EXPECT_FALSE(enemy->IsDead())
                 << "a bot on the correct path from " << Where(enemy->WaypointAt(0).value_or(Vec3{}));
+        }
     }
     for (std::size_t i = 0; i < enemies._listEnemy.size(); ++i) {
         for (std::size_t j = i + 1; j < enemies._listEnemy.size(); ++j) {
