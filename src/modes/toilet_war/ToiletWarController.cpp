@@ -144,6 +144,7 @@ void ToiletWarController::SpawnBot() {
     for (int i = 0; i < count; ++i) {
         const Vec3 position = GetUniqueRandomPosition(RandomMonsterPos(), kSpawnRadius, kSpawnSpacing);
         TWBotOnlineController& bot = Game::Pool().InstantiateTwBotOnlineController();
+        bot.MaxHp = Game::Config().twConfig->BotMaxHp(Game::Profile().ToiletWarProfile.currentLevel);
         bot.SetInfo();
         PlaceOnMesh(bot.Object(), bot.agent.Get(), position);
         listBot.emplace_back(bot.Object());
