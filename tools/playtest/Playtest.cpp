@@ -35,6 +35,7 @@ bool Playtest::Passed() const { return !anyFailed && Faults::Count() == 0; }
 void Playtest::Frame() {
     engine.Frame(kFrame);
     if (recorder) recorder->Take(kFrame);
+    if (watcher) watcher();
 }
 
 void Playtest::Wait(float seconds) {

@@ -55,6 +55,8 @@ public:
     /// Runs until the condition holds; false if it still does not after `seconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
     ::Hands& Hands() { return hands; }
+    /// Runs after every frame from now on, pilots' frames too, so that a test can watch the whole run.
+    void EachFrame(std::function<void()> watch) { watcher = std::move(watch); }
     /// For the script's own choices, which must not disturb the game's draws.
     RandomGenerator& Dice() { return dice; }
 
@@ -65,4 +67,5 @@ private:
     RandomGenerator dice;
     bool anyFailed = false;
     std::unique_ptr<Recorder> recorder;
+    std::function<void()> watcher;
 };

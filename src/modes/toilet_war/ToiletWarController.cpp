@@ -144,6 +144,8 @@ void ToiletWarController::SpawnBot() {
     for (int i = 0; i < count; ++i) {
         const Vec3 position = GetUniqueRandomPosition(RandomMonsterPos(), kSpawnRadius, kSpawnSpacing);
         TWBotOnlineController& bot = Game::Pool().InstantiateTwBotOnlineController();
+        // As tough as the level's bosses call for, whichever round the pool had it in before.
+        bot.MaxHp = Game::Config().twConfig->BotMaxHp(Game::Profile().ToiletWarProfile.currentLevel);
         bot.SetInfo();
         PlaceOnMesh(bot.Object(), bot.agent.Get(), position);
         listBot.emplace_back(bot.Object());

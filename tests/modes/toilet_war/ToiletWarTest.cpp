@@ -475,6 +475,35 @@ TEST_F(ToiletWar, BossesGrowTougherWithTheLevel) {
     }
 }
 
+TEST_F(ToiletWar, AlliesGrowTougherWithTheLevelThoughThePoolGivesTheSameOnesBack) {
+    StoreLevel(1);
+    const auto allies = [this] {
+        std::vector<const TWBotOnlineController*> bots;
+        for (const Ref<SceneObject>& bot : Round().listBot) bots.push_back(&bot->Get<TWBotOnlineController>());
+        return bots;
+    };
+    Enter();
+    const TWConfig& config = *Game::Config().twConfig;
+    const std::vector<const TWBotOnlineController*> first = allies();
+    for (const TWBotOnlineController* bot : first) {
+        EXPECT_EQ(bot->MaxHp, config.BotMaxHp(1));
+        EXPECT_EQ(bot->Hp, bot->MaxHp);
+    }
+    Do("home\nwait 3");
+    // Far beyond the levels that the table lists: the last of them holds.
+    Game::Profile().ToiletWarProfile.currentLevel = 40;
+    Enter();
+    EXPECT_LT(config.BotMaxHp(1), config.BotMaxHp(40));
+    EXPECT_EQ(config.BotMaxHp(40), config.botMaxHpByLevel.back());
+    bool reused = false;
+    for (const TWBotOnlineController* bot : allies()) {
+        EXPECT_EQ(bot->MaxHp, config.BotMaxHp(40));
+        EXPECT_EQ(bot->Hp, bot->MaxHp);
+        reused = reused || std::ranges::count(first, bot) > 0;
+    }
+    EXPECT_TRUE(reused) << "the pool made new allies, so the test saw none come back";
+}
+
 TEST_F(ToiletWar, ASpawnPointIsFoundInBoundedTimeEvenFarFromTheMesh) {
     ToiletWarController& round = Enter();
     const Vec3 nowhere{500, 0, 500};

@@ -1,5 +1,6 @@
 // Toilet War: rescue the free camera-man, take the free heal box when hurt, and fight the nearest boss
-// until none is left. To lose, walk in among the bosses and never strike.
+// until none is left. To lose, stand back while the allies fight, then walk in among the bosses and never
+// strike: a player who draws the bosses while the allies strike them may well win.
 #include "engine/navigation/NavMesh.h"
 #include "game/hub/LosePanel.h"
 #include "game/hub/RevivePanel.h"
@@ -7,6 +8,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "modes/toilet_war/TWBotOnlineController.h"
 #include "modes/toilet_war/TWHealBox.h"
 #include "modes/toilet_war/ToiletWarController.h"
 #include "modes/toilet_war/TwBossToiletController.h"
@@ -66,6 +68,12 @@ TwBossToiletController* NearestBoss(Vec3 from) {
     return Nearest(bosses, from, [](const TwBossToiletController& boss) { return !boss.IsDie(); });
 }
 
+bool AnyAllyFights() {
+    return std::ranges::any_of(ToiletWarController::Instance->listBot, [](const Ref<SceneObject>& bot) {
+        return bot && !bot->Get<TWBotOnlineController>().IsDie();
+    });
+}
+
 class ToiletWarPilot final : public Pilot {
     void Win(Steering& steer) override {
         for (;;) {
@@ -107,7 +115,8 @@ class ToiletWarPilot final : public Pilot {
                 steer.WaitFor(IsPlaying, "the next round to start", kRoundStartSeconds);
             }
             const Player& player = steer.Character();
-            TwBossToiletController* boss = player.isDie || !IsPlaying() ? nullptr : NearestBoss(player.Position());
+            TwBossToiletController* boss =
+                player.isDie || !IsPlaying() || AnyAllyFights() ? nullptr : NearestBoss(player.Position());
             if (boss && FlatDistance(boss->Position(), player.Position()) > kStrikeDistance) {
                 steer.Push(WayTo(player.Position(), boss->Position()));
             } else {

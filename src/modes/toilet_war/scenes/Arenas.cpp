@@ -12,9 +12,18 @@ constexpr float kTowerCorner = 22;
 constexpr ArenaTheme kCastle{Color::Hex(0xC9C2B8), Color::Hex(0x8C8378), Color::Hex(0xA89F94), Color::Hex(0xE5484D)};
 
 // Every arena puts its places on the same plan, so that each is fair: the player starts at the south
-// edge, bosses gather round five centres, and help waits in the corners.
+// edge, help waits in the corners, and bosses and allies gather round nine centres spread over the yard,
+// clear of the help, so that the fight starts as a few skirmishes rather than one brawl.
 void CommonPlaces(Arena& arena) {
-    arena.SpawnCentres({{0, 0, 8}, {-13, 0, 10}, {13, 0, 10}, {-12, 0, -6}, {12, 0, -6}});
+    arena.SpawnCentres({{0, 0, 8},
+                        {-13, 0, 10},
+                        {13, 0, 10},
+                        {-12, 0, -6},
+                        {12, 0, -6},
+                        {-7, 0, 16},
+                        {7, 0, 16},
+                        {-19, 0, 3},
+                        {19, 0, -5}});
     arena.PlayerStart({0, 0, -19}, 0);
     arena.HealBoxes({{-19, 0, -19}, {19, 0, 19}, {-19, 0, 19}});
     arena.CameraMen({{7, 0, -15}, {-19, 0, -12}, {20, 0, 3}});
