@@ -184,8 +184,9 @@ void FillToiletWarTemplates(Pool& pool, TWConfig& config) {
 void AddCameramanPoints(Player& player) {
     SceneObject& slots = player.Object().AddChild("CameramanPoints");
     auto& points = slots.Add<CameramanPoints>();
+    // Beside the player and ahead, never between the player and the camera behind.
     for (const Vec3& place :
-         {Vec3{-1.3f, 0, -1.1f}, Vec3{1.3f, 0, -1.1f}, Vec3{0, 0, -2}, Vec3{-2.4f, 0, -0.4f}, Vec3{2.4f, 0, -0.4f}}) {
+         {Vec3{-1.6f, 0, 0.2f}, Vec3{1.6f, 0, 0.2f}, Vec3{-2.8f, 0, -0.4f}, Vec3{2.8f, 0, -0.4f}, Vec3{0, 0, 2.2f}}) {
         slots.AddChild("TWPoint", place).Add<TWPoint>();
     }
     points.GetPointInfo();
