@@ -234,6 +234,31 @@ TEST_F(PlayerMovesTest, AWallTopJustUnderTheCamerasLineComesBetweenNeitherItNorT
     wall.Destroy();
 }
 
+TEST_F(PlayerMovesTest, WalkingBackUnderATreeTheCameraKeepsOutOfItsCrownAndComesInSmoothly) {
+    FollowPlayer& rig = *FollowPlayer::Instance;
+    const Vec3 tree = kPropRow;
+    StandAt(tree + Vec3{0, 0, 7});
+    // Back until the head is about to go into the leaves, which reach lower than it.
+    Do("stick 0 -1");
+    float nearest = 10, steepest = 0, last = Distance(rig.cam->Position(), rig.cam->Parent()->Position());
+    int inside = 0;
+    for (int frame = 0; frame < int(0.75f * Playtest::kFrameRate); ++frame) {
+        Running().Frame();
+        const float distance = Distance(rig.cam->Position(), rig.cam->Parent()->Position());
+        nearest = std::min(nearest, distance);
+        steepest = std::max(steepest, last - distance);
+        last = distance;
+        inside += Physics::CheckSphere(rig.cam->Position(), 0.05f, {MaskOf(Layer::Crown), Triggers::Include});
+    }
+    Do("stick 0 0");
+    EXPECT_EQ(inside, 0) << "frames with the camera among the leaves";
+    EXPECT_LT(nearest, rig._cameraCollider->dis_max - 1) << "the camera never came in before the crown";
+    EXPECT_LT(steepest, 0.5f) << "metres that the camera came in by in one frame";
+    // Out in the open again, it goes back out.
+    StandAt(kOpenSky);
+    EXPECT_NEAR(Distance(rig.cam->Position(), rig.cam->Parent()->Position()), rig._cameraCollider->dis_max, 0.05f);
+}
+
 TEST_F(PlayerMovesTest, LavaSlowsOnlyWhileTouchedAndTwoPoolsDrainAsOne) {
     const float speed = Tuning().speed;
     const auto runSpeed = [&] {

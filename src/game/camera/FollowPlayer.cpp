@@ -18,6 +18,10 @@ constexpr float kRidingDistance = 3.27f;
 constexpr float kNearViewSize = 5.5f;
 constexpr float kTopViewSize = 15;
 constexpr float kWallClearance = 0.3f;
+/// Leaves are felt for this far round the camera's line, so that it starts to come in before it meets them.
+constexpr float kLeafClearance = 0.6f;
+/// The share of the way in before leaves that each frame covers.
+constexpr float kIntoLeaves = 0.2f;
 /// Nearer than this the camera would look into the player's head or body.
 constexpr float kHideWithin = 1.0f;
 /// The player's model comes back only this far out.
@@ -137,8 +141,13 @@ void CameraCollider::OnLateUpdate() {
     const auto wall = Physics::SphereCast(_cam->Parent()->Position(), kWallClearance, -_cam->Forward(), dis_max,
                                           {_layerMask, Triggers::Ignore});
     const float room = wall ? wall->distance : dis_max;
-    // It eases out, but comes in at once: easing would show the inside of the wall.
-    const float distance = std::min(room, Lerp(std::abs(_cam->LocalPosition().z), room, 0.5f));
+    // Leaves are no wall, but the camera keeps out of them too, by a wider berth that it comes in by softly.
+    const auto crown = Physics::SphereCast(_cam->Parent()->Position(), kLeafClearance, -_cam->Forward(), room,
+                                           {MaskOf(Layer::Crown), Triggers::Include});
+    const float clear = crown ? crown->distance : room;
+    // It eases out, but comes in at once before a wall: easing would show the inside of the wall.
+    const float current = std::abs(_cam->LocalPosition().z);
+    const float distance = std::min(room, Lerp(current, clear, clear < current ? kIntoLeaves : 0.5f));
     const float kept = std::clamp(distance, dis_min, dis_max) + offer;
     _cam->SetLocalPosition({0, 0, -kept});
     HideCloseTarget(kept);

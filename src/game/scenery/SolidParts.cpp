@@ -1,13 +1,16 @@
 #include "game/scenery/SolidParts.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "engine/base/Bounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Model.h"
 #include "engine/render/ShapeSurface.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/Tags.h"
 
 namespace {
 
@@ -97,7 +100,7 @@ Verdict Judge(const Piece& piece, std::span<const Piece* const> decided) {
     return spread > allowed ? Verdict::Crown : Verdict::Solid;
 }
 
-/// The model's pieces with their verdicts, lowest first.
+/// The model's pieces with their verdicts, lowest first: solid or a crown, or passed and left out.
 std::vector<Piece> Judged(const ModelData& model, float scale) {
     std::vector<Piece> pieces = PiecesOf(model, scale);
     std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return piece.bounds.min.y; });
@@ -125,24 +128,43 @@ std::vector<Piece> Judged(const ModelData& model, float scale) {
             piece.verdict = piece.bounds.min.y < kHeadHeight ? Verdict::Solid : Verdict::Passed;
         }
     }
-    std::erase_if(pieces, [](const Piece& piece) { return piece.verdict != Verdict::Solid; });
+    std::erase_if(pieces, [](const Piece& piece) { return piece.verdict == Verdict::Passed; });
     return pieces;
+}
+
+/// The corners of the pieces with that verdict.
+std::vector<std::vector<Vec3>> Corners(std::vector<Piece> pieces, Verdict verdict) {
+    std::vector<std::vector<Vec3>> hulls;
+    for (Piece& piece : pieces) {
+        if (piece.verdict == verdict) hulls.push_back(std::move(piece.corners));
+    }
+    return hulls;
 }
 
 } // namespace
 
 std::vector<std::vector<Vec3>> SolidShapes(const ModelData& model, float scale) {
-    std::vector<std::vector<Vec3>> hulls;
-    for (Piece& piece : Judged(model, scale)) hulls.push_back(std::move(piece.corners));
-    return hulls;
+    return Corners(Judged(model, scale), Verdict::Solid);
+}
+
+std::vector<std::vector<Vec3>> CrownShapes(const ModelData& model, float scale) {
+    return Corners(Judged(model, scale), Verdict::Crown);
 }
 
 void AddSolidParts(SceneObject& holder, std::string_view model, float scale) {
+    SceneObject* crowns = nullptr;
     for (Piece& piece : Judged(Models::Get(model), scale)) {
-        if (piece.square) {
+        if (piece.verdict == Verdict::Crown) {
+            if (!crowns) crowns = &holder.AddChild("Crown").SetLayer(Layer::Crown);
+            crowns->Add<ConvexCollider>(std::move(piece.corners)).SetTrigger();
+        } else if (piece.square) {
             holder.Add<BoxCollider>(piece.drawn.Size(), piece.drawn.Center());
         } else {
             holder.Add<ConvexCollider>(std::move(piece.corners));
         }
     }
+    if (!crowns) return;
+    // Nothing bumps into leaves or hears of them; the camera asks where they are.
+    for (int layer = 0; layer < std::numeric_limits<LayerMask>::digits; ++layer)
+        Physics::SetLayersCollide(Layer::Crown, layer, false);
 }
