@@ -9,6 +9,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/GameController.h"
 #include "game/player/Player.h"
+#include "game/scenery/SolidParts.h"
 #include "play/ProvingGround.h"
 #include "support/EngineTest.h"
 
@@ -234,29 +235,40 @@ TEST_F(PlayerMovesTest, AWallTopJustUnderTheCamerasLineComesBetweenNeitherItNorT
     wall.Destroy();
 }
 
-TEST_F(PlayerMovesTest, WalkingBackUnderATreeTheCameraKeepsOutOfItsCrownAndComesInSmoothly) {
+TEST_F(PlayerMovesTest, WalkingBackUnderATreeTheCameraComesInBeforeItsCrownAndLooksThroughWhatItIsAmong) {
     FollowPlayer& rig = *FollowPlayer::Instance;
+    const auto distance = [&] { return Distance(rig.cam->Position(), rig.cam->Parent()->Position()); };
+    // Past the trunk, the head through the leaves, which reach lower than it.
     const Vec3 tree = kPropRow;
-    StandAt(tree + Vec3{0, 0, 7});
-    // Back until the head is about to go into the leaves, which reach lower than it.
+    StandAt(tree + Vec3{0.8f, 0, 7});
+    Leaves* leaves = nullptr;
+    for (Collider* crown : Physics::OverlapSphere(tree + kUp * 2.0f, 0.5f, {MaskOf(Layer::Crown)})) {
+        leaves = crown->Object().Find<Leaves>();
+    }
+    ASSERT_NE(leaves, nullptr);
     Do("stick 0 -1");
-    float nearest = 10, steepest = 0, last = Distance(rig.cam->Position(), rig.cam->Parent()->Position());
-    int inside = 0;
-    for (int frame = 0; frame < int(0.75f * Playtest::kFrameRate); ++frame) {
+    float nearest = 10, steepest = 0, faintest = 1, last = distance();
+    int shownInside = 0;
+    for (int frame = 0; frame < int(2.5f * Playtest::kFrameRate); ++frame) {
         Running().Frame();
-        const float distance = Distance(rig.cam->Position(), rig.cam->Parent()->Position());
-        nearest = std::min(nearest, distance);
-        steepest = std::max(steepest, last - distance);
-        last = distance;
-        inside += Physics::CheckSphere(rig.cam->Position(), 0.05f, {MaskOf(Layer::Crown), Triggers::Include});
+        nearest = std::min(nearest, distance());
+        steepest = std::max(steepest, last - distance());
+        last = distance();
+        faintest = std::min(faintest, leaves->Seen());
+        for (Collider* crown : Physics::OverlapSphere(rig.cam->Position(), 0.05f, {MaskOf(Layer::Crown)})) {
+            shownInside += crown->Object().Find<Leaves>()->Seen() > 0.5f;
+        }
     }
     Do("stick 0 0");
-    EXPECT_EQ(inside, 0) << "frames with the camera among the leaves";
+    ASSERT_LT(player.Position().z, tree.z - 3) << "the walk did not pass the tree";
+    EXPECT_EQ(shownInside, 0) << "frames with the camera among leaves that it does not look through";
     EXPECT_LT(nearest, rig._cameraCollider->dis_max - 1) << "the camera never came in before the crown";
     EXPECT_LT(steepest, 0.5f) << "metres that the camera came in by in one frame";
-    // Out in the open again, it goes back out.
+    EXPECT_LT(faintest, 0.5f) << "the leaves that the player went through never faded";
+    // Out in the open again, it goes back out, and the leaves are whole.
     StandAt(kOpenSky);
-    EXPECT_NEAR(Distance(rig.cam->Position(), rig.cam->Parent()->Position()), rig._cameraCollider->dis_max, 0.05f);
+    EXPECT_NEAR(distance(), rig._cameraCollider->dis_max, 0.05f);
+    EXPECT_EQ(leaves->Seen(), 1);
 }
 
 TEST_F(PlayerMovesTest, LavaSlowsOnlyWhileTouchedAndTwoPoolsDrainAsOne) {

@@ -6,6 +6,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/scenery/SolidParts.h"
 
 namespace {
 constexpr float kStartPitch = 35;
@@ -20,6 +21,12 @@ constexpr float kTopViewSize = 15;
 constexpr float kWallClearance = 0.3f;
 /// Leaves are felt for this far round the camera's line, so that it starts to come in before it meets them.
 constexpr float kLeafClearance = 0.6f;
+/// Leaves nearer the player than this are the player's own, to be looked through.
+constexpr float kAmongLeaves = 1.5f;
+/// Leaves this near the camera fade to this much, over this time, and come back as it leaves them.
+constexpr float kLeavesNear = 0.5f;
+constexpr float kLeavesSeenAmong = 0.2f;
+constexpr float kLeavesFadeSeconds = 0.15f;
 /// The share of the way in before leaves that each frame covers.
 constexpr float kIntoLeaves = 0.2f;
 /// Nearer than this the camera would look into the player's head or body.
@@ -133,6 +140,7 @@ void CameraCollider::setDisMaxBike() {
 void CameraCollider::OnLateUpdate() {
     if (!_target || isCamCut || followPlayer->CamType != CameraType::ThirdView) {
         HideCloseTarget(kShowBeyond);
+        SeeThroughLeaves();
         if (_target && !isCamCut && followPlayer->CamType == CameraType::FirstView) _cam->SetLocalPosition({});
         return;
     }
@@ -142,15 +150,45 @@ void CameraCollider::OnLateUpdate() {
                                           {_layerMask, Triggers::Ignore});
     const float room = wall ? wall->distance : dis_max;
     // Leaves are no wall, but the camera keeps out of them too, by a wider berth that it comes in by softly.
+    // Leaves that the player stands in or against would only push it into the player's head: it looks
+    // through them from beyond instead, and they fade.
     const auto crown = Physics::SphereCast(_cam->Parent()->Position(), kLeafClearance, -_cam->Forward(), room,
                                            {MaskOf(Layer::Crown), Triggers::Include});
-    const float clear = crown ? crown->distance : room;
+    // They stay the player's while they are still on the line, however far the player has gone on.
+    Leaves* hit = crown ? crown->collider->Object().Find<Leaves>() : nullptr;
+    const bool among = hit && (crown->distance <= kAmongLeaves || hit == amongLeaves.Get());
+    amongLeaves = among ? Ref<Leaves>(*hit) : Ref<Leaves>();
+    const float clear = crown && !among ? crown->distance : room;
     // It eases out, but comes in at once before a wall: easing would show the inside of the wall.
     const float current = std::abs(_cam->LocalPosition().z);
     const float distance = std::min(room, Lerp(current, clear, clear < current ? kIntoLeaves : 0.5f));
     const float kept = std::clamp(distance, dis_min, dis_max) + offer;
     _cam->SetLocalPosition({0, 0, -kept});
     HideCloseTarget(kept);
+    SeeThroughLeaves(among ? hit : nullptr);
+}
+
+void CameraCollider::SeeThroughLeaves(Leaves* playerAmong) {
+    std::vector<Leaves*> around;
+    if (playerAmong) around.push_back(playerAmong);
+    if (followPlayer->CamType == CameraType::ThirdView) {
+        for (Collider* crown : Physics::OverlapSphere(_cam->Position(), kLeavesNear, {MaskOf(Layer::Crown)})) {
+            Leaves* leaves = crown->Object().Find<Leaves>();
+            if (leaves && std::ranges::find(around, leaves) == around.end()) around.push_back(leaves);
+        }
+    }
+    for (Leaves* leaves : around) {
+        if (std::ranges::none_of(faded, [&](const Ref<Leaves>& f) { return f.Get() == leaves; })) {
+            faded.emplace_back(*leaves);
+        }
+    }
+    const float step = Time::Delta() / kLeavesFadeSeconds;
+    for (const Ref<Leaves>& leaves : faded) {
+        if (!leaves) continue;
+        const bool among = std::ranges::find(around, leaves.Get()) != around.end();
+        leaves->SetSeen(MoveTowards(leaves->Seen(), among ? kLeavesSeenAmong : 1.0f, step));
+    }
+    std::erase_if(faded, [](const Ref<Leaves>& leaves) { return !leaves || leaves->Seen() >= 1; });
 }
 
 void CameraCollider::HideCloseTarget(float distance) {

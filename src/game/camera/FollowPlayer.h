@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Singleton.h"
 #include "game/Forward.h"
 
 class Camera;
+class Leaves;
 
 enum class CameraType : std::uint8_t { ThirdView, FirstView, TopView };
 
@@ -33,8 +35,14 @@ private:
     /// Hides the player's model while the camera is closer than its size, and shows it again once the camera
     /// is well clear, so that it does not blink at the edge.
     void HideCloseTarget(float distance);
+    /// Fades the leaves that the camera has come among, and those the player stands among, and brings back
+    /// those it has left.
+    void SeeThroughLeaves(Leaves* playerAmong = nullptr);
 
     bool playerHidden = false;
+    std::vector<Ref<Leaves>> faded;
+    /// The leaves that the player stands among, looked through from beyond.
+    Ref<Leaves> amongLeaves;
 };
 
 class FollowPlayer final : public Singleton<FollowPlayer> {
