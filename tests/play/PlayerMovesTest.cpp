@@ -235,10 +235,10 @@ TEST_F(PlayerMovesTest, AWallTopJustUnderTheCamerasLineComesBetweenNeitherItNorT
     wall.Destroy();
 }
 
-TEST_F(PlayerMovesTest, WalkingBackUnderATreeTheCameraComesInBeforeItsCrownAndLooksThroughWhatItIsAmong) {
+TEST_F(PlayerMovesTest, WalkingBackUnderATreeTheCameraHoldsItsDistanceAndLooksThroughTheLeaves) {
     FollowPlayer& rig = *FollowPlayer::Instance;
     const auto distance = [&] { return Distance(rig.cam->Position(), rig.cam->Parent()->Position()); };
-    // Past the trunk, the head through the leaves, which reach lower than it.
+    // Past the trunk, the camera through the crown first, then the head, for the leaves reach lower than it.
     const Vec3 tree = kPropRow;
     StandAt(tree + Vec3{0.8f, 0, 7});
     Leaves* leaves = nullptr;
@@ -247,27 +247,25 @@ TEST_F(PlayerMovesTest, WalkingBackUnderATreeTheCameraComesInBeforeItsCrownAndLo
     }
     ASSERT_NE(leaves, nullptr);
     Do("stick 0 -1");
-    float nearest = 10, steepest = 0, faintest = 1, last = distance();
-    int shownInside = 0;
+    float nearest = 10, faintest = 1;
+    int shownInside = 0, cameraAmong = 0;
     for (int frame = 0; frame < int(2.5f * Playtest::kFrameRate); ++frame) {
         Running().Frame();
         nearest = std::min(nearest, distance());
-        steepest = std::max(steepest, last - distance());
-        last = distance();
         faintest = std::min(faintest, leaves->Seen());
         for (Collider* crown : Physics::OverlapSphere(rig.cam->Position(), 0.05f, {MaskOf(Layer::Crown)})) {
+            ++cameraAmong;
             shownInside += crown->Object().Find<Leaves>()->Seen() > 0.5f;
         }
     }
     Do("stick 0 0");
     ASSERT_LT(player.Position().z, tree.z - 3) << "the walk did not pass the tree";
+    ASSERT_GT(cameraAmong, 0) << "the camera never went through the crown";
     EXPECT_EQ(shownInside, 0) << "frames with the camera among leaves that it does not look through";
-    EXPECT_LT(nearest, rig._cameraCollider->dis_max - 1) << "the camera never came in before the crown";
-    EXPECT_LT(steepest, 0.5f) << "metres that the camera came in by in one frame";
-    EXPECT_LT(faintest, 0.5f) << "the leaves that the player went through never faded";
-    // Out in the open again, it goes back out, and the leaves are whole.
+    EXPECT_GT(nearest, rig._cameraCollider->dis_max - 0.05f) << "the camera swung in for leaves";
+    EXPECT_LT(faintest, 0.5f);
+    // Out in the open again, the leaves are whole.
     StandAt(kOpenSky);
-    EXPECT_NEAR(distance(), rig._cameraCollider->dis_max, 0.05f);
     EXPECT_EQ(leaves->Seen(), 1);
 }
 

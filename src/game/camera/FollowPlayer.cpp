@@ -19,20 +19,25 @@ constexpr float kRidingDistance = 3.27f;
 constexpr float kNearViewSize = 5.5f;
 constexpr float kTopViewSize = 15;
 constexpr float kWallClearance = 0.3f;
-/// Leaves are felt for this far round the camera's line, so that it starts to come in before it meets them.
-constexpr float kLeafClearance = 0.6f;
-/// Leaves nearer the player than this are the player's own, to be looked through.
-constexpr float kAmongLeaves = 1.5f;
-/// Leaves this near the camera fade to this much, over this time, and come back as it leaves them.
+/// Leaves this near the player, or between the player and the camera, fade to this much, over this time,
+/// and come back once they are clear. Those that the camera comes to fade from a little farther, so that
+/// they are faint by the time it is among them.
 constexpr float kLeavesNear = 0.5f;
+constexpr float kLeavesAhead = 1.0f;
 constexpr float kLeavesSeenAmong = 0.2f;
 constexpr float kLeavesFadeSeconds = 0.15f;
-/// The share of the way in before leaves that each frame covers.
-constexpr float kIntoLeaves = 0.2f;
 /// Nearer than this the camera would look into the player's head or body.
 constexpr float kHideWithin = 1.0f;
 /// The player's model comes back only this far out.
 constexpr float kShowBeyond = 1.4f;
+/// Those that reach into a ball, each once.
+std::vector<Leaves*> LeavesAround(Vec3 centre, float radius, std::vector<Leaves*> found = {}) {
+    for (Collider* crown : Physics::OverlapSphere(centre, radius, {MaskOf(Layer::Crown)})) {
+        Leaves* leaves = crown->Object().Find<Leaves>();
+        if (leaves && std::ranges::find(found, leaves) == found.end()) found.push_back(leaves);
+    }
+    return found;
+}
 } // namespace
 
 void FollowPlayer::Build(SceneObject& object) {
@@ -149,34 +154,26 @@ void CameraCollider::OnLateUpdate() {
     const auto wall = Physics::SphereCast(_cam->Parent()->Position(), kWallClearance, -_cam->Forward(), dis_max,
                                           {_layerMask, Triggers::Ignore});
     const float room = wall ? wall->distance : dis_max;
-    // Leaves are no wall, but the camera keeps out of them too, by a wider berth that it comes in by softly.
-    // Leaves that the player stands in or against would only push it into the player's head: it looks
-    // through them from beyond instead, and they fade.
-    const auto crown = Physics::SphereCast(_cam->Parent()->Position(), kLeafClearance, -_cam->Forward(), room,
-                                           {MaskOf(Layer::Crown), Triggers::Include});
-    // They stay the player's while they are still on the line, however far the player has gone on.
-    Leaves* hit = crown ? crown->collider->Object().Find<Leaves>() : nullptr;
-    const bool among = hit && (crown->distance <= kAmongLeaves || hit == amongLeaves.Get());
-    amongLeaves = among ? Ref<Leaves>(*hit) : Ref<Leaves>();
-    const float clear = crown && !among ? crown->distance : room;
-    // It eases out, but comes in at once before a wall: easing would show the inside of the wall.
-    const float current = std::abs(_cam->LocalPosition().z);
-    const float distance = std::min(room, Lerp(current, clear, clear < current ? kIntoLeaves : 0.5f));
+    // It eases out, but comes in at once: easing would show the inside of the wall.
+    const float distance = std::min(room, Lerp(std::abs(_cam->LocalPosition().z), room, 0.5f));
     const float kept = std::clamp(distance, dis_min, dis_max) + offer;
     _cam->SetLocalPosition({0, 0, -kept});
     HideCloseTarget(kept);
-    SeeThroughLeaves(among ? hit : nullptr);
+    // Leaves are no wall: coming in before them would swing the camera in and out under every tree. It looks
+    // through them instead, those round the player's head and the first on the way back to the camera.
+    const Vec3 head = _target->Position(), way = _cam->Position() - head;
+    std::vector<Leaves*> between = LeavesAround(head, kLeavesNear);
+    const auto crown =
+        Physics::SphereCast(head, kWallClearance, way, Length(way), {MaskOf(Layer::Crown), Triggers::Include});
+    if (Leaves* leaves = crown ? crown->collider->Object().Find<Leaves>() : nullptr) {
+        if (std::ranges::find(between, leaves) == between.end()) between.push_back(leaves);
+    }
+    SeeThroughLeaves(std::move(between));
 }
 
-void CameraCollider::SeeThroughLeaves(Leaves* playerAmong) {
-    std::vector<Leaves*> around;
-    if (playerAmong) around.push_back(playerAmong);
-    if (followPlayer->CamType == CameraType::ThirdView) {
-        for (Collider* crown : Physics::OverlapSphere(_cam->Position(), kLeavesNear, {MaskOf(Layer::Crown)})) {
-            Leaves* leaves = crown->Object().Find<Leaves>();
-            if (leaves && std::ranges::find(around, leaves) == around.end()) around.push_back(leaves);
-        }
-    }
+void CameraCollider::SeeThroughLeaves(std::vector<Leaves*> between) {
+    std::vector<Leaves*> around = std::move(between);
+    if (followPlayer->CamType == CameraType::ThirdView) around = LeavesAround(_cam->Position(), kLeavesAhead, around);
     for (Leaves* leaves : around) {
         if (std::ranges::none_of(faded, [&](const Ref<Leaves>& f) { return f.Get() == leaves; })) {
             faded.emplace_back(*leaves);

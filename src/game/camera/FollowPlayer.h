@@ -35,14 +35,11 @@ private:
     /// Hides the player's model while the camera is closer than its size, and shows it again once the camera
     /// is well clear, so that it does not blink at the edge.
     void HideCloseTarget(float distance);
-    /// Fades the leaves that the camera has come among, and those the player stands among, and brings back
-    /// those it has left.
-    void SeeThroughLeaves(Leaves* playerAmong = nullptr);
+    /// Fades the leaves that the camera has come among and those given, and brings back those it has left.
+    void SeeThroughLeaves(std::vector<Leaves*> between = {});
 
     bool playerHidden = false;
     std::vector<Ref<Leaves>> faded;
-    /// The leaves that the player stands among, looked through from beyond.
-    Ref<Leaves> amongLeaves;
 };
 
 class FollowPlayer final : public Singleton<FollowPlayer> {
