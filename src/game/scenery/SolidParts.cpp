@@ -135,23 +135,14 @@ std::vector<Piece> Judged(const ModelData& model, float scale) {
     return pieces;
 }
 
-/// The corners of the pieces with that verdict.
-std::vector<std::vector<Vec3>> Corners(std::vector<Piece> pieces, Verdict verdict) {
-    std::vector<std::vector<Vec3>> hulls;
-    for (Piece& piece : pieces) {
-        if (piece.verdict == verdict) hulls.push_back(std::move(piece.corners));
-    }
-    return hulls;
-}
-
 } // namespace
 
 std::vector<std::vector<Vec3>> SolidShapes(const ModelData& model, float scale) {
-    return Corners(Judged(model, scale), Verdict::Solid);
-}
-
-std::vector<std::vector<Vec3>> CrownShapes(const ModelData& model, float scale) {
-    return Corners(Judged(model, scale), Verdict::Crown);
+    std::vector<std::vector<Vec3>> hulls;
+    for (Piece& piece : Judged(model, scale)) {
+        if (piece.verdict == Verdict::Solid) hulls.push_back(std::move(piece.corners));
+    }
+    return hulls;
 }
 
 void AddSolidParts(SceneObject& holder, std::string_view model, float scale) {

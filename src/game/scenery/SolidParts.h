@@ -49,9 +49,6 @@ inline constexpr float kOverhang = 0.25f;
 /// rest, before the scale.
 std::vector<std::vector<Vec3>> SolidShapes(const ModelData& model, float scale = 1);
 
-/// The shapes of its crowns, the same way.
-std::vector<std::vector<Vec3>> CrownShapes(const ModelData& model, float scale = 1);
-
 /// Colliders on `holder` for the solid shapes of a model that stands at `holder`'s origin and in its space,
 /// at the scale the model is placed (the holder's own scale counts for the colliders, not for the rule). Its
 /// crowns go on a child of the layer `Layer::Crown`, which nothing but the camera heeds.
