@@ -9,6 +9,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/GameController.h"
 #include "game/player/Player.h"
+#include "game/scenery/SolidParts.h"
 #include "play/ProvingGround.h"
 #include "support/EngineTest.h"
 
@@ -232,6 +233,40 @@ TEST_F(PlayerMovesTest, AWallTopJustUnderTheCamerasLineComesBetweenNeitherItNorT
     const auto between = Physics::Raycast(eye, Normalized(chest - eye), Distance(chest, eye) - 0.5f);
     EXPECT_FALSE(between.has_value()) << "the camera sits behind the wall, at z " << eye.z;
     wall.Destroy();
+}
+
+TEST_F(PlayerMovesTest, WalkingBackUnderATreeTheCameraHoldsItsDistanceAndLooksThroughTheLeaves) {
+    FollowPlayer& rig = *FollowPlayer::Instance;
+    const auto distance = [&] { return Distance(rig.cam->Position(), rig.cam->Parent()->Position()); };
+    // Past the trunk, the camera through the crown first, then the head, for the leaves reach lower than it.
+    const Vec3 tree = kPropRow;
+    StandAt(tree + Vec3{0.8f, 0, 7});
+    Leaves* leaves = nullptr;
+    for (Collider* crown : Physics::OverlapSphere(tree + kUp * 2.0f, 0.5f, {MaskOf(Layer::Crown)})) {
+        leaves = crown->Object().Find<Leaves>();
+    }
+    ASSERT_NE(leaves, nullptr);
+    Do("stick 0 -1");
+    float nearest = 10, faintest = 1;
+    int shownInside = 0, cameraAmong = 0;
+    for (int frame = 0; frame < int(2.5f * Playtest::kFrameRate); ++frame) {
+        Running().Frame();
+        nearest = std::min(nearest, distance());
+        faintest = std::min(faintest, leaves->Seen());
+        for (Collider* crown : Physics::OverlapSphere(rig.cam->Position(), 0.05f, {MaskOf(Layer::Crown)})) {
+            ++cameraAmong;
+            shownInside += crown->Object().Find<Leaves>()->Seen() > 0.5f;
+        }
+    }
+    Do("stick 0 0");
+    ASSERT_LT(player.Position().z, tree.z - 3) << "the walk did not pass the tree";
+    ASSERT_GT(cameraAmong, 0) << "the camera never went through the crown";
+    EXPECT_EQ(shownInside, 0) << "frames with the camera among leaves that it does not look through";
+    EXPECT_GT(nearest, rig._cameraCollider->dis_max - 0.05f) << "the camera swung in for leaves";
+    EXPECT_LT(faintest, 0.5f);
+    // Out in the open again, the leaves are whole.
+    StandAt(kOpenSky);
+    EXPECT_EQ(leaves->Seen(), 1);
 }
 
 TEST_F(PlayerMovesTest, LavaSlowsOnlyWhileTouchedAndTwoPoolsDrainAsOne) {

@@ -6,6 +6,7 @@
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/scenery/SolidParts.h"
 
 namespace {
 constexpr float kStartPitch = 35;
@@ -20,10 +21,25 @@ constexpr float kNearViewSize = 5.5f;
 /// furniture large enough to be made out.
 constexpr float kTopViewSize = 7;
 constexpr float kWallClearance = 0.3f;
+/// Leaves this near the player, or between the player and the camera, fade to this much, over this time,
+/// and come back once they are clear. Those that the camera comes to fade from a little farther, so that
+/// they are faint by the time it is among them.
+constexpr float kLeavesNear = 0.5f;
+constexpr float kLeavesAhead = 1.0f;
+constexpr float kLeavesSeenAmong = 0.2f;
+constexpr float kLeavesFadeSeconds = 0.15f;
 /// Nearer than this the camera would look into the player's head or body.
 constexpr float kHideWithin = 1.0f;
 /// The player's model comes back only this far out.
 constexpr float kShowBeyond = 1.4f;
+/// Those that reach into a ball, each once.
+std::vector<Leaves*> LeavesAround(Vec3 centre, float radius, std::vector<Leaves*> found = {}) {
+    for (Collider* crown : Physics::OverlapSphere(centre, radius, {MaskOf(Layer::Crown)})) {
+        Leaves* leaves = crown->Object().Find<Leaves>();
+        if (leaves && std::ranges::find(found, leaves) == found.end()) found.push_back(leaves);
+    }
+    return found;
+}
 } // namespace
 
 void FollowPlayer::Build(SceneObject& object) {
@@ -131,6 +147,7 @@ void CameraCollider::setDisMaxBike() {
 void CameraCollider::OnLateUpdate() {
     if (!_target || isCamCut || followPlayer->CamType != CameraType::ThirdView) {
         HideCloseTarget(kShowBeyond);
+        SeeThroughLeaves();
         if (_target && !isCamCut && followPlayer->CamType == CameraType::FirstView) _cam->SetLocalPosition({});
         return;
     }
@@ -144,6 +161,33 @@ void CameraCollider::OnLateUpdate() {
     const float kept = std::clamp(distance, dis_min, dis_max) + offer;
     _cam->SetLocalPosition({0, 0, -kept});
     HideCloseTarget(kept);
+    // Leaves are no wall: coming in before them would swing the camera in and out under every tree. It looks
+    // through them instead, those round the player's head and the first on the way back to the camera.
+    const Vec3 head = _target->Position(), way = _cam->Position() - head;
+    std::vector<Leaves*> between = LeavesAround(head, kLeavesNear);
+    const auto crown =
+        Physics::SphereCast(head, kWallClearance, way, Length(way), {MaskOf(Layer::Crown), Triggers::Include});
+    if (Leaves* leaves = crown ? crown->collider->Object().Find<Leaves>() : nullptr) {
+        if (std::ranges::find(between, leaves) == between.end()) between.push_back(leaves);
+    }
+    SeeThroughLeaves(std::move(between));
+}
+
+void CameraCollider::SeeThroughLeaves(std::vector<Leaves*> between) {
+    std::vector<Leaves*> around = std::move(between);
+    if (followPlayer->CamType == CameraType::ThirdView) around = LeavesAround(_cam->Position(), kLeavesAhead, around);
+    for (Leaves* leaves : around) {
+        if (std::ranges::none_of(faded, [&](const Ref<Leaves>& f) { return f.Get() == leaves; })) {
+            faded.emplace_back(*leaves);
+        }
+    }
+    const float step = Time::Delta() / kLeavesFadeSeconds;
+    for (const Ref<Leaves>& leaves : faded) {
+        if (!leaves) continue;
+        const bool among = std::ranges::find(around, leaves.Get()) != around.end();
+        leaves->SetSeen(MoveTowards(leaves->Seen(), among ? kLeavesSeenAmong : 1.0f, step));
+    }
+    std::erase_if(faded, [](const Ref<Leaves>& leaves) { return !leaves || leaves->Seen() >= 1; });
 }
 
 void CameraCollider::HideCloseTarget(float distance) {

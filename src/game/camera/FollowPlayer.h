@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Singleton.h"
 #include "game/Forward.h"
 
 class Camera;
+class Leaves;
 
 enum class CameraType : std::uint8_t { ThirdView, FirstView, TopView };
 
@@ -33,8 +35,11 @@ private:
     /// Hides the player's model while the camera is closer than its size, and shows it again once the camera
     /// is well clear, so that it does not blink at the edge.
     void HideCloseTarget(float distance);
+    /// Fades the leaves that the camera has come among and those given, and brings back those it has left.
+    void SeeThroughLeaves(std::vector<Leaves*> between = {});
 
     bool playerHidden = false;
+    std::vector<Ref<Leaves>> faded;
 };
 
 class FollowPlayer final : public Singleton<FollowPlayer> {

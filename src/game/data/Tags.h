@@ -67,5 +67,7 @@ enum : int {
     BoxCheck,
     /// What only the shop's preview camera sees.
     Preview,
+    /// Leaves and canopies: walkers pass through them, and only the camera keeps out of them.
+    Crown,
 };
 } // namespace Layer

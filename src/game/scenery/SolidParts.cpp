@@ -1,13 +1,17 @@
 #include "game/scenery/SolidParts.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "engine/base/Bounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ShapeSurface.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/Tags.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ struct Piece {
     Bounds drawn;
     /// Whether it is a box along the model's axes, so that a box collider fits it.
     bool square = false;
+    std::string_view slot;
     Verdict verdict = Verdict::Passed;
 };
 
@@ -67,6 +72,7 @@ std::vector<Piece> PiecesOf(const ModelData& model, float scale) {
                 piece.corners.push_back(corner);
             }
             piece.drawn = own;
+            piece.slot = shape.slot;
             piece.bounds = {own.min * scale, own.max * scale};
             const bool boxy = shape.kind == ShapeKind::Box || shape.kind == ShapeKind::Bevel;
             piece.square = boxy && shape.euler == Vec3{} && shape.taper == 1 && Unturned(model, i);
@@ -97,7 +103,7 @@ Verdict Judge(const Piece& piece, std::span<const Piece* const> decided) {
     return spread > allowed ? Verdict::Crown : Verdict::Solid;
 }
 
-/// The model's pieces with their verdicts, lowest first.
+/// The model's pieces with their verdicts, lowest first: solid or a crown, or passed and left out.
 std::vector<Piece> Judged(const ModelData& model, float scale) {
     std::vector<Piece> pieces = PiecesOf(model, scale);
     std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return piece.bounds.min.y; });
@@ -125,7 +131,7 @@ std::vector<Piece> Judged(const ModelData& model, float scale) {
             piece.verdict = piece.bounds.min.y < kHeadHeight ? Verdict::Solid : Verdict::Passed;
         }
     }
-    std::erase_if(pieces, [](const Piece& piece) { return piece.verdict != Verdict::Solid; });
+    std::erase_if(pieces, [](const Piece& piece) { return piece.verdict == Verdict::Passed; });
     return pieces;
 }
 
@@ -133,16 +139,48 @@ std::vector<Piece> Judged(const ModelData& model, float scale) {
 
 std::vector<std::vector<Vec3>> SolidShapes(const ModelData& model, float scale) {
     std::vector<std::vector<Vec3>> hulls;
-    for (Piece& piece : Judged(model, scale)) hulls.push_back(std::move(piece.corners));
+    for (Piece& piece : Judged(model, scale)) {
+        if (piece.verdict == Verdict::Solid) hulls.push_back(std::move(piece.corners));
+    }
     return hulls;
 }
 
 void AddSolidParts(SceneObject& holder, std::string_view model, float scale) {
-    for (Piece& piece : Judged(Models::Get(model), scale)) {
-        if (piece.square) {
+    SceneObject* crowns = nullptr;
+    std::vector<Piece> pieces = Judged(Models::Get(model), scale);
+    for (Piece& piece : pieces) {
+        if (piece.verdict == Verdict::Crown) {
+            if (!crowns) crowns = &holder.AddChild("Crown").SetLayer(Layer::Crown);
+            crowns->Add<ConvexCollider>(piece.corners).SetTrigger();
+        } else if (piece.square) {
             holder.Add<BoxCollider>(piece.drawn.Size(), piece.drawn.Center());
         } else {
             holder.Add<ConvexCollider>(std::move(piece.corners));
         }
     }
+    if (!crowns) return;
+    // Nothing bumps into leaves or hears of them; the camera asks where they are.
+    for (int layer = 0; layer < std::numeric_limits<LayerMask>::digits; ++layer) {
+        Physics::SetLayersCollide(Layer::Crown, layer, false);
+    }
+    auto& leaves = crowns->Add<Leaves>();
+    for (const Piece& piece : pieces) {
+        if (piece.verdict != Verdict::Crown) continue;
+        if (std::ranges::find(leaves.slots, piece.slot) == leaves.slots.end()) leaves.slots.emplace_back(piece.slot);
+    }
+}
+
+void Leaves::SetSeen(float value) {
+    if (value == seen) return;
+    seen = value;
+    if (renderers.empty()) {
+        // The model is the holder's, or, where the holder is a part of its own, the holder's parent's.
+        for (SceneObject* model = Object().Parent(); model && renderers.empty(); model = model->Parent()) {
+            for (MeshRenderer* renderer : model->FindAllInChildren<MeshRenderer>(Search::All)) {
+                if (std::ranges::find(slots, renderer->slot) != slots.end()) renderers.push_back(renderer);
+            }
+            if (model->FindInChildren<MeshRenderer>(Search::All)) break;
+        }
+    }
+    for (MeshRenderer* renderer : renderers) renderer->material->color.a = seen;
 }

@@ -16,11 +16,14 @@
 // walkable where they are drawn.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
+class MeshRenderer;
 class SceneObject;
 struct ModelData;
 
@@ -47,5 +50,23 @@ inline constexpr float kOverhang = 0.25f;
 std::vector<std::vector<Vec3>> SolidShapes(const ModelData& model, float scale = 1);
 
 /// Colliders on `holder` for the solid shapes of a model that stands at `holder`'s origin and in its space,
-/// at the scale the model is placed (the holder's own scale counts for the colliders, not for the rule).
+/// at the scale the model is placed (the holder's own scale counts for the colliders, not for the rule). Its
+/// crowns go on a child of the layer `Layer::Crown`, which nothing but the camera heeds.
 void AddSolidParts(SceneObject& holder, std::string_view model, float scale = 1);
+
+/// On the object that holds a model's crowns: the leaves that the camera looks through when it comes among
+/// them, rather than show their inside.
+class Leaves final : public Component {
+public:
+    /// The model's slots that its crowns wear: where a trunk shares one, it fades with them.
+    std::vector<std::string> slots;
+
+    /// How much of the leaves is seen, from 0 to 1. Every copy of a model has materials of its own, so
+    /// that one tree fades alone.
+    void SetSeen(float seen);
+    float Seen() const { return seen; }
+
+private:
+    std::vector<MeshRenderer*> renderers;
+    float seen = 1;
+};

@@ -46,8 +46,9 @@ void CommonPoints(HideMap& map) {
 /// What everyone meets as the doors open, in the middle of the hall.
 void Landmark(HideMap& map, std::string_view model) { map.Landmark(model, {0, -7}); }
 
+/// On the lawn round the walls, crowns and all: the ground reaches 5 m beyond the side walls.
 void Trees(HideMap& map, std::string_view model) {
-    for (const Vec3& spot : {Vec3{-26, 0, 12}, Vec3{-27, 0, -4}, Vec3{26, 0, 8}, Vec3{27, 0, -8}, Vec3{-12, 0, 21},
+    for (const Vec3& spot : {Vec3{-23, 0, 12}, Vec3{-23, 0, -4}, Vec3{23, 0, 8}, Vec3{23, 0, -8}, Vec3{-12, 0, 21},
                              Vec3{6, 0, 22}, Vec3{18, 0, 20}, Vec3{-20, 0, -21}, Vec3{16, 0, -22}}) {
         map.Dress(model, spot, spot.x * 13);
     }
@@ -160,7 +161,7 @@ void Garden(SceneObject& root, HASMapSetUp& round) {
     CommonPoints(map);
     Landmark(map, "hs_fountain");
     Trees(map, "tree");
-    map.Dress("windmill", {-30, 0, 20}, 30);
+    map.Dress("windmill", {-22, 0, 22.5f}, 30);
     map.PrepareProps();
 }
 

@@ -84,7 +84,7 @@ void AddPlayerWeapons(Player& player) {
 TexturePtr PrisonCardPicture() {
     Lighting light;
     light.sky.clouds = 0;
-    return PictureOf(BuildPrison, PictureSettings::Scenic(192, 166, {3.5f, 3.2f, -1.2f}, {-0.5f, 0.8f, 6}, light));
+    return PictureOf(BuildPrison, PictureSettings::Scenic(192, 166, {4.6f, 2.6f, 1.1f}, {-1.5f, 0.9f, 6}, light));
 }
 
 } // namespace Lockbreak_reskin

@@ -21,6 +21,8 @@ const Vec3 kEast{kOut, 0, 0}, kWest{-kOut, 0, 0}, kNorth{0, 0, kOut}, kSouth{0, 
 /// Where the landmark stands: in the lava, beyond the far shore.
 constexpr float kLandmarkOut = 36;
 constexpr float kIglooBack = 8;
+/// What stands there stands in the lava, its foot a little under the surface that the lava starts at.
+constexpr float kLandmarkFoot = -0.5f;
 
 Shape Solid(ShapeKind kind, Vec3 position, Vec3 size, Color color, Vec3 euler = {}) {
     return {.kind = kind, .position = position, .size = size, .color = color, .euler = euler};
@@ -144,9 +146,10 @@ void SnowLand(SceneObject& root) {
     LowHops(map, kWest, -90);
     LowLedge(map, kNorth, 0);
     // So big an igloo stands well out, so that its doorway does not reach the shore and the dead end.
-    map.Dress("tw_igloo", {0, 0, kLandmarkOut + kIglooBack}, 180, 4);
-    map.Dress("tw_snowman", {-12, 0, kLandmarkOut - 2}, 160, 3);
-    for (const Vec3& at : {Vec3{-21, 0, -21}, Vec3{21, 0, -20}, Vec3{-21, 0, 20}, Vec3{14, 0, kLandmarkOut}}) {
+    map.Dress("tw_igloo", {0, kLandmarkFoot, kLandmarkOut + kIglooBack}, 180, 4);
+    map.Dress("tw_snowman", {-12, kLandmarkFoot, kLandmarkOut - 2}, 160, 3);
+    for (const Vec3& at :
+         {Vec3{-21, 0, -21}, Vec3{21, 0, -20}, Vec3{-21, 0, 20}, Vec3{14, kLandmarkFoot, kLandmarkOut}}) {
         map.Dress("tw_pine", at, at.x * 11, at.z > 30 ? 3 : 1);
     }
     map.round._timeLavaRise = 22;

@@ -8,7 +8,9 @@ namespace {
 constexpr ArenaTheme kPark{Color::Hex(0x7BD36A), Color::Hex(0x3E9B4F), Color::Hex(0xC98A4B), Color::Hex(0xF3E2C0)};
 constexpr ArenaTheme kBeach{Color::Hex(0xF6DFA4), Color::Hex(0x5EC8F2), Color::Hex(0xFF8A5C), Color::Hex(0xFFFFFF)};
 constexpr ArenaTheme kSnow{Color::Hex(0xEEF5FF), Color::Hex(0x9CC7F0), Color::Hex(0x8FB8DE), Color::Hex(0xFFFFFF)};
-constexpr float kTowerCorner = 22;
+/// Where the fences meet: a tower stands in each corner, built into both fences, so that no nook is left
+/// between it and them where a player would be shut out of sight.
+constexpr float kTowerCorner = 24;
 constexpr ArenaTheme kCastle{Color::Hex(0xC9C2B8), Color::Hex(0x8C8378), Color::Hex(0xA89F94), Color::Hex(0xE5484D)};
 
 // Every arena puts its places on the same plan, so that each is fair: the player starts at the south
@@ -83,7 +85,7 @@ void Snow(SceneObject& root) {
 void Castle(SceneObject& root) {
     Arena arena(root, kCastle);
     arena.Yard();
-    // Tucked into the corners, clear of the heal boxes before them.
+    // In the corners, clear of the heal boxes before them.
     for (const float x : {-kTowerCorner, kTowerCorner}) {
         for (const float z : {-kTowerCorner, kTowerCorner}) arena.Dress("tw_tower", {x, 0, z}, 0, 1);
     }
