@@ -573,6 +573,35 @@ TEST_F(Ironward, TheStoredSkinToneAndTheItemWornAreOnTheFigureAfterARestart) {
     }
 }
 
+TEST_F(Ironward, ThePrisonsLookStaysInThePrisonAndTheHubShowsTheOutfitShopsSkin) {
+    const Color prisonTone = Color::Hex(0x96603C), itemColour = Color::Hex(0x58D23C);
+    const auto figure = [] { return SlotMaterial(*Game::Player().model->Object().Parent(), "skin")->color; };
+    Running();
+    // The shop dresses the player in a skin of its own, and the prison's wardrobe keeps another.
+    AccessoryUnit& bought = *Game::Profile().ShopProfile.GetProfile(AccessoryType::Skin, 5);
+    Game::Profile().ShopProfile.PurchaseProcess(bought);
+    const Color shopSkin = Models::Get(OutfitModelName(AccessoryType::Skin, 5)).slots.at("skin");
+    ASSERT_NE(shopSkin, prisonTone);
+    Prefs::SetInt("countSkin", 2);
+    for (const bool isWearing : {false, true}) {
+        SCOPED_TRACE(isWearing);
+        if (isWearing) Prefs::SetInt("type_1", int(ItemShop::ItemType::equip));
+        const Color prisonLook = isWearing ? itemColour : prisonTone;
+        Enter();
+        EXPECT_EQ(figure(), prisonLook);
+        GoHome();
+        Do("wait 0.5");
+        EXPECT_EQ(figure(), shopSkin);
+        // Again in the prison, its look is back; and it survives a visit to the outfit shop from there.
+        Enter();
+        EXPECT_EQ(figure(), prisonLook);
+        Do("tap ButtonController.SkinShop\nuntil ShopPanel.BackButton 3\ntap ShopPanel.BackButton\nwait 0.5");
+        EXPECT_EQ(figure(), prisonLook);
+        GoHome();
+        EXPECT_EQ(figure(), shopSkin);
+    }
+}
+
 TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) {
     Running();
     Progress().checkPoint = 24;
