@@ -411,6 +411,27 @@ TEST_F(Ironward, TheJetpackClimbsWhileHeldAndStopsClimbingWhenLetGo) {
     EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
 }
 
+TEST_F(Ironward, TheJetpackNeitherLiftsOntoTheWallsNorOverThemIntoTheRoomsAhead) {
+    Running();
+    for (const int checkpoint : {0, 4, 13, 21}) {
+        SCOPED_TRACE(checkpoint);
+        Progress().checkPoint = checkpoint;
+        Enter();
+        for (Bot* guard : Scenes::FindAll<Bot>()) guard->Object().SetActive(false);
+        Do("tap BtnBooster.OnUse:jetpack\nuntil btnJetPack.Hold 5\npress btnJetPack.Hold\nwait 3");
+        ASSERT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+        EXPECT_LT(PlayerPosition().y, Prison::kWallHeight);
+        // Up against a side wall, then on along the rooms, still holding.
+        for (const char* stick : {"1 0", "-1 0", "0 1"}) {
+            Do(fmt::format("stick {}\nwait 3", stick));
+            EXPECT_LT(PlayerPosition().y, Prison::kWallHeight);
+            EXPECT_LT(std::abs(PlayerPosition().x), Prison::kHalfWidth);
+        }
+        Do("stick 0 0\nrelease btnJetPack.Hold\nwait 0.2");
+        GoHome();
+    }
+}
+
 TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
     Running();
     Progress().checkPoint = 6;
