@@ -76,7 +76,11 @@ void PlayerOutFit::SetAllyOutFit(AccessoryType type, int id) {
     TuckHair();
 }
 
-void PlayerOutFit::OnOutFitChange(const OutFitChangeEvent& event) { Wear(event.type, event.id); }
+void PlayerOutFit::OnOutFitChange(const OutFitChangeEvent& event) {
+    // A skin put on in the shop shows at once, over any tone that a mode had painted.
+    if (event.type == AccessoryType::Skin) _skinTone.reset();
+    Wear(event.type, event.id);
+}
 void PlayerOutFit::OnOutFitPreView(const OutFitPreviewEvent& event) { Wear(event.type, event.id); }
 
 void PlayerOutFit::ShowFigure(bool isPremium) {

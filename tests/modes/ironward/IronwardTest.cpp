@@ -621,6 +621,18 @@ TEST_F(Ironward, ThePrisonsLookStaysInThePrisonAndTheHubShowsTheOutfitShopsSkin)
         GoHome();
         EXPECT_EQ(figure(), shopSkin);
     }
+    // A skin bought in the shop while in the prison is worn at once, and there until the next visit.
+    Enter();
+    AccessoryUnit& another = *Game::Profile().ShopProfile.GetProfile(AccessoryType::Skin, 6);
+    Game::Profile().ShopProfile.PurchaseProcess(another);
+    const Color anotherSkin = Models::Get(OutfitModelName(AccessoryType::Skin, 6)).slots.at("skin");
+    EXPECT_EQ(figure(), anotherSkin);
+    Do("tap ButtonController.SkinShop\nuntil ShopPanel.BackButton 3\ntap ShopPanel.BackButton\nwait 0.5");
+    EXPECT_EQ(figure(), anotherSkin);
+    GoHome();
+    EXPECT_EQ(figure(), anotherSkin);
+    Enter();
+    EXPECT_EQ(figure(), itemColour);
 }
 
 TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) {
