@@ -6,10 +6,9 @@
 #include "game/events/GameEvents.h"
 #include "game/manager/Game.h"
 
-PlayerOutFit::PlayerOutFit(Animator& animator) : animatorCur(animator) {
-    const MaterialPtr skin = Material::Plain(kWhite);
+PlayerOutFit::PlayerOutFit(Animator& animator) : animatorCur(animator), _skin(Material::Plain(kWhite)) {
     for (const AccessoryType type : EnumValues<AccessoryType>())
-        _unitViews.try_emplace(type, animator.Object(), skin).first->second.SetSkin(type, 0);
+        _unitViews.try_emplace(type, animator.Object(), _skin).first->second.SetSkin(type, 0);
 }
 
 void PlayerOutFit::OnEnable() {
@@ -34,6 +33,7 @@ void PlayerOutFit::ResetOutFit() {
         view.SetSkin(type, worn->ID);
         if (type == AccessoryType::Premium) premium = worn->ID;
     }
+    PaintSkinTone();
     SetAnimator(AccessoryType::Premium, premium);
 }
 
@@ -41,7 +41,20 @@ void PlayerOutFit::Wear(AccessoryType type, int id) {
     const auto view = _unitViews.find(type);
     if (view == _unitViews.end()) return;
     view->second.SetSkin(type, id);
+    PaintSkinTone();
     SetAnimator(type, id);
+}
+
+void PlayerOutFit::SetSkinTone(std::optional<Color> tone) {
+    _skinTone = tone;
+    if (tone) return PaintSkinTone();
+    // The skin worn, or the one that every figure starts in.
+    const AccessoryUnit* worn = Game::Profile().ShopProfile.GetProfileUsing(AccessoryType::Skin);
+    _unitViews.at(AccessoryType::Skin).SetSkin(AccessoryType::Skin, worn ? worn->ID : 0);
+}
+
+void PlayerOutFit::PaintSkinTone() {
+    if (_skinTone) _skin->color = *_skinTone;
 }
 
 void PlayerOutFit::WearCostume(std::string_view model) {
@@ -63,7 +76,11 @@ void PlayerOutFit::SetAllyOutFit(AccessoryType type, int id) {
     TuckHair();
 }
 
-void PlayerOutFit::OnOutFitChange(const OutFitChangeEvent& event) { Wear(event.type, event.id); }
+void PlayerOutFit::OnOutFitChange(const OutFitChangeEvent& event) {
+    // A skin put on in the shop shows at once, over any tone that a mode had painted.
+    if (event.type == AccessoryType::Skin) _skinTone.reset();
+    Wear(event.type, event.id);
+}
 void PlayerOutFit::OnOutFitPreView(const OutFitPreviewEvent& event) { Wear(event.type, event.id); }
 
 void PlayerOutFit::ShowFigure(bool isPremium) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "engine/base/Color.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/player/UnitView.h"
@@ -34,6 +36,9 @@ public:
     void Wear(AccessoryType type, int id);
     /// Shows a model that is "like" "costume", such as a guard's, in place of the outfit.
     void WearCostume(std::string_view model);
+    /// A tone that a mode paints the body in while the player is there, over whatever skin is worn; none gives
+    /// the worn skin back.
+    void SetSkinTone(std::optional<Color> tone);
     /// Chooses the figure: that Premium outfit, or for any other slot the base figure.
     void SetAnimator(AccessoryType type, int id);
     void SetAllyOutFit(AccessoryType type, int id);
@@ -49,7 +54,12 @@ private:
     void ShowFigure(bool isPremium);
     void TuckHair();
 
+    void PaintSkinTone();
+
     std::map<AccessoryType, UnitView> _unitViews;
+    /// Shared by every view, so that one tone covers the base figure and the Premium ones.
+    std::shared_ptr<Material> _skin;
+    std::optional<Color> _skinTone;
 };
 
 /// The character on which the shop shows its items.

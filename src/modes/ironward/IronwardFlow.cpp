@@ -88,6 +88,8 @@ class IronwardFlow final : public ModeFlow {
         CloseEveryPopup(ui);
         ui.buttonController->Close();
         ui.LoadingInGame->UnloadScene(SceneIndex::Ironward);
+        // The wardrobes' looks belong to the prison; elsewhere the player wears what the outfit shop dresses it in.
+        Prison::TakeOffPrisonLooks();
     }
 
     /// The prison skips through its own popups; the shared lose panel's skip only closes it.

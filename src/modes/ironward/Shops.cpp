@@ -4,11 +4,11 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
-#include "engine/render/Model.h"
 #include "engine/storage/Prefs.h"
 #include "game/manager/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerOutFit.h"
 #include "game/profiles/StoredValues.h"
 #include "modes/ironward/ui/ButtonController.h"
 #include "services/ads/AdManager.h"
@@ -20,7 +20,11 @@ std::string ItemTypeKey(int id) { return fmt::format("type_{}", id); }
 } // namespace
 
 void Lockbreak_reskin::PaintPlayer(Color color) {
-    if (Player* player = Game::FindPlayer()) PaintSlot(*player->model->Object().Parent(), "skin", color);
+    if (Player* player = Game::FindPlayer()) player->plyaerOutFit->SetSkinTone(color);
+}
+
+void Lockbreak_reskin::TakeOffPrisonLooks() {
+    if (Player* player = Game::FindPlayer()) player->plyaerOutFit->SetSkinTone(std::nullopt);
 }
 
 // The stepping wardrobe

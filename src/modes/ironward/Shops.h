@@ -117,8 +117,10 @@ public:
     bool isTrigger = false;
 };
 
-/// Paints the player's figure.
+/// Paints the player's figure, over the skin of its outfit, until the prison is left.
 void PaintPlayer(Color color);
+/// Gives the figure back the skin of its outfit.
+void TakeOffPrisonLooks();
 
 /// Puts what the two wardrobes keep on the player's figure: the skin tone chosen, and over it the item worn,
 /// if one is. Their panels load while the hub is built, before there is a figure to paint, so the prison

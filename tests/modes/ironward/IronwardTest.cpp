@@ -411,6 +411,27 @@ TEST_F(Ironward, TheJetpackClimbsWhileHeldAndStopsClimbingWhenLetGo) {
     EXPECT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
 }
 
+TEST_F(Ironward, TheJetpackNeitherLiftsOntoTheWallsNorOverThemIntoTheRoomsAhead) {
+    Running();
+    for (const int checkpoint : {0, 4, 13, 21}) {
+        SCOPED_TRACE(checkpoint);
+        Progress().checkPoint = checkpoint;
+        Enter();
+        for (Bot* guard : Scenes::FindAll<Bot>()) guard->Object().SetActive(false);
+        Do("tap BtnBooster.OnUse:jetpack\nuntil btnJetPack.Hold 5\npress btnJetPack.Hold\nwait 3");
+        ASSERT_TRUE(Game::Player().playerBooster->BoosterUse(BoosterType::jetpack));
+        EXPECT_LT(PlayerPosition().y, Prison::kWallHeight);
+        // Up against a side wall, then on along the rooms, still holding.
+        for (const char* stick : {"1 0", "-1 0", "0 1"}) {
+            Do(fmt::format("stick {}\nwait 3", stick));
+            EXPECT_LT(PlayerPosition().y, Prison::kWallHeight);
+            EXPECT_LT(std::abs(PlayerPosition().x), Prison::kHalfWidth);
+        }
+        Do("stick 0 0\nrelease btnJetPack.Hold\nwait 0.2");
+        GoHome();
+    }
+}
+
 TEST_F(Ironward, TheLiftsRideAgainAfterADeath) {
     Running();
     Progress().checkPoint = 6;
@@ -571,6 +592,47 @@ TEST_F(Ironward, TheStoredSkinToneAndTheItemWornAreOnTheFigureAfterARestart) {
         EXPECT_TRUE(Scenes::FindFirst<ItemShopControllerNew>(Search::All)->listSkin[2]->effectSelect->IsActiveSelf());
         Quit();
     }
+}
+
+TEST_F(Ironward, ThePrisonsLookStaysInThePrisonAndTheHubShowsTheOutfitShopsSkin) {
+    const Color prisonTone = Color::Hex(0x96603C), itemColour = Color::Hex(0x58D23C);
+    const auto figure = [] { return SlotMaterial(*Game::Player().model->Object().Parent(), "skin")->color; };
+    Running();
+    // The shop dresses the player in a skin of its own, and the prison's wardrobe keeps another.
+    AccessoryUnit& bought = *Game::Profile().ShopProfile.GetProfile(AccessoryType::Skin, 5);
+    Game::Profile().ShopProfile.PurchaseProcess(bought);
+    const Color shopSkin = Models::Get(OutfitModelName(AccessoryType::Skin, 5)).slots.at("skin");
+    ASSERT_NE(shopSkin, prisonTone);
+    Prefs::SetInt("countSkin", 2);
+    for (const bool isWearing : {false, true}) {
+        SCOPED_TRACE(isWearing);
+        if (isWearing) Prefs::SetInt("type_1", int(ItemShop::ItemType::equip));
+        const Color prisonLook = isWearing ? itemColour : prisonTone;
+        Enter();
+        EXPECT_EQ(figure(), prisonLook);
+        GoHome();
+        Do("wait 0.5");
+        EXPECT_EQ(figure(), shopSkin);
+        // Again in the prison, its look is back; and it survives a visit to the outfit shop from there.
+        Enter();
+        EXPECT_EQ(figure(), prisonLook);
+        Do("tap ButtonController.SkinShop\nuntil ShopPanel.BackButton 3\ntap ShopPanel.BackButton\nwait 0.5");
+        EXPECT_EQ(figure(), prisonLook);
+        GoHome();
+        EXPECT_EQ(figure(), shopSkin);
+    }
+    // A skin bought in the shop while in the prison is worn at once, and there until the next visit.
+    Enter();
+    AccessoryUnit& another = *Game::Profile().ShopProfile.GetProfile(AccessoryType::Skin, 6);
+    Game::Profile().ShopProfile.PurchaseProcess(another);
+    const Color anotherSkin = Models::Get(OutfitModelName(AccessoryType::Skin, 6)).slots.at("skin");
+    EXPECT_EQ(figure(), anotherSkin);
+    Do("tap ButtonController.SkinShop\nuntil ShopPanel.BackButton 3\ntap ShopPanel.BackButton\nwait 0.5");
+    EXPECT_EQ(figure(), anotherSkin);
+    GoHome();
+    EXPECT_EQ(figure(), anotherSkin);
+    Enter();
+    EXPECT_EQ(figure(), itemColour);
 }
 
 TEST_F(Ironward, OnTheLastWallsCheckpointTheGuardChasesOnlyOnceTheWallIsBroken) {

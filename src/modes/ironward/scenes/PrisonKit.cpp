@@ -1,5 +1,7 @@
 #include "modes/ironward/scenes/PrisonKit.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +29,9 @@ constexpr float kPoleHeight = 2.6f;
 constexpr float kGuardRadius = 0.4f;
 constexpr float kGuardHeight = 1.8f;
 constexpr float kBarHeight = 2.35f;
+// Above a wall's top: less than the player's height, more than a jump needs under it.
+constexpr float kLidAboveWalls = 1.6f;
+constexpr float kLidDepth = 20;
 // The outfits of the shop that look like uniforms: dark for the guards, white for the cook.
 constexpr int kUniformShirt = 7, kUniformTrousers = 6, kChefShirt = 1, kChefTrousers = 7;
 } // namespace
@@ -44,6 +49,29 @@ Prison::Prison(SceneObject& root)
 
 void Prison::Finish() {
     if (!map.zones.empty()) map.zones.back().end_point = lastCheckpoint + kShownAround + 1;
+    if (room) Lid();
+}
+
+void Prison::Lid() {
+    const auto slab = [this](float fromZ, float toZ, float wallHeight) {
+        if (toZ - fromZ < 0.01f) return;
+        SceneObject& lid =
+            room->AddChild("Lid", room->ToLocalPoint({0, wallHeight + kLidAboveWalls, (fromZ + toZ) / 2}));
+        lid.SetLayer(Layer::Ignore_Raycast);
+        lid.Add<BoxCollider>(Vec3{2 * (kHalfWidth + kWallThickness) + 2, kLidDepth, toZ - fromZ},
+                             Vec3{0, kLidDepth / 2, 0})
+            .SetExcludedLayers(~MaskOf(Layer::Player));
+    };
+    std::ranges::sort(raised, {}, &RaisedWalls::fromZ);
+    float from = roomZ;
+    for (const RaisedWalls& walls : raised) {
+        slab(from, walls.fromZ, kWallHeight);
+        slab(std::max(from, walls.fromZ), walls.toZ, kWallHeight + walls.by);
+        from = std::max(from, walls.toZ);
+    }
+    slab(from, z, kWallHeight);
+    raised.clear();
+    roomZ = z;
 }
 
 void Prison::Close() {
@@ -76,11 +104,13 @@ SceneObject& Prison::Room(std::string name, float length, const RoomTheme& roomT
               {kWallThickness + 0.1f, 0.25f, length}, theme.trim, false);
     }
     if (z == 0) EndWall(0);
+    roomZ = z;
     z += length;
     return zone;
 }
 
 void Prison::RaiseWalls(float fromZ, float toZ, float by) {
+    raised.push_back({fromZ, toZ, by});
     const float length = toZ - fromZ, middle = (fromZ + toZ) / 2 - room->Position().z;
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (kHalfWidth + kWallThickness / 2);

@@ -72,7 +72,7 @@ public:
     /// A new room from where the last ended, `length` long. Pieces added until the next room belong to it.
     /// It is shown from two checkpoints before its first up to two after its last.
     SceneObject& Room(std::string name, float length, const RoomTheme& theme);
-    /// Ends the last room's span of checkpoints.
+    /// Ends the last room's span of checkpoints, and puts the lid on it.
     void Finish();
     /// Finishes the last room and walls the prison's far end; the first room walls its own back.
     void Close();
@@ -127,7 +127,17 @@ private:
     template <class T> T& Uniformed(Vec3 at, std::initializer_list<Vec3> patrol);
     /// A wall across the whole width, without a doorway, at `wallZ` of the current room.
     void EndWall(float wallZ);
+    /// Over the current room, unseen, a lid that the player alone meets: closer above every wall's top than a
+    /// player is tall, so that nobody lifted by a jet pack stands on a wall or flies over one into the rooms
+    /// ahead. It is deep, so that from under a raised stretch there is no way over the lower lid beside it.
+    void Lid();
+    struct RaisedWalls {
+        float fromZ, toZ, by;
+    };
     Ref<SceneObject> room;
+    /// Where the current room begins, and its raised stretches.
+    float roomZ = 0;
+    std::vector<RaisedWalls> raised;
     RoomTheme theme{};
     int lastCheckpoint = 0;
     static constexpr int kShownAround = 2;
