@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -429,6 +430,17 @@ TEST_F(Ironward, TheJetpackNeitherLiftsOntoTheWallsNorOverThemIntoTheRoomsAhead)
         }
         Do("stick 0 0\nrelease btnJetPack.Hold\nwait 0.2");
         GoHome();
+    }
+}
+
+TEST_F(Ironward, TheGuardsWalkTheFloorsAndNotTheTopOfTheLidOverTheRooms) {
+    Running();
+    Enter();
+    const Vec3 cell = PlayerPosition();
+    EXPECT_TRUE(NavMesh::SamplePosition(cell + Vec3{0, 0.5f, 0}, 1)) << "the cell's floor";
+    // The lid's top lies its depth above the walls' lid line.
+    for (const float height : {30.0f, 24.8f}) {
+        EXPECT_FALSE(NavMesh::SamplePosition({cell.x, height, cell.z}, 3)) << height;
     }
 }
 

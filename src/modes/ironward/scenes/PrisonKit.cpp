@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,6 +62,8 @@ void Prison::Lid() {
         lid.Add<BoxCollider>(Vec3{2 * (kHalfWidth + kWallThickness) + 2, kLidDepth, toZ - fromZ},
                              Vec3{0, kLidDepth / 2, 0})
             .SetExcludedLayers(~MaskOf(Layer::Player));
+        // Its top would bake as floor for the guards that nobody can reach.
+        lid.Add<NavIgnore>();
     };
     std::ranges::sort(raised, {}, &RaisedWalls::fromZ);
     float from = roomZ;
