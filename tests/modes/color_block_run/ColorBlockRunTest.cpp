@@ -282,6 +282,14 @@ TEST_P(ColorRunLevels, ABotOnTheLastRowGoesOnToTheFinishAndPosesThereWhileTheRac
     }
     EXPECT_GT(spots, 0);
     raceGoesOn("after the last bot finished");
+
+    // Standing on an end point before the first tick, it stays there rather than arriving for ever.
+    bot.cooldownRemain = 0;
+    const Vec3 end = round.pointPathEnd.front()->Position();
+    bot.SetPosition(end);
+    bot.canMove = true;
+    bot.FindNearestTargetColorBlockRun();
+    EXPECT_LT(Distance(bot.Position(), end), 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ColorRunLevels, testing::Range(1, 9));
