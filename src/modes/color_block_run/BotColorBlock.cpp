@@ -303,7 +303,10 @@ void BotColorBlock::OnDestinationAction() {
     if (botAction) botAction->SetMove(false);
     if (gameType != BlockMode::ColorRun) return;
     if (botAction) botAction->isOnDestination = false;
-    if (cooldownRemain <= 0) FindNearestTargetColorBlockRun();
+    if (cooldownRemain > 0 || isArriving) return;
+    isArriving = true;
+    FindNearestTargetColorBlockRun();
+    isArriving = false;
 }
 
 void BotColorBlock::OnReady(const ColorBlockRunReadyEvent&) {

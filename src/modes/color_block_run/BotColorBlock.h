@@ -109,4 +109,7 @@ private:
     void MoveToTarget();
 
     SequenceHandle returnToNormal, delayedStart;
+    /// A bot that already stands on the end point it looks for arrives again at once, and would look again
+    /// for ever.
+    bool isArriving = false;
 };

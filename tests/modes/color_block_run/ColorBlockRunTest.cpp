@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +14,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/UIManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerAnimator.h"
 #include "modes/color_block_run/Block.h"
 #include "modes/color_block_run/BotColorBlock.h"
 #include "modes/color_block_run/ColorBlockData.h"
@@ -212,6 +214,82 @@ TEST_P(ColorRunLevels, EveryBotLeavesTheStartDeckWithinTenSecondsOfTheGo) {
         EXPECT_TRUE(isOnTrack(bot)) << bot->botName << " at z " << bot->Position().z;
     }
     EXPECT_TRUE(allOff);
+}
+
+bool IsPosing(const BotColorBlock& bot) { return bot.botAction->animator->Animator().GetBool("win"); }
+
+TEST_P(ColorRunLevels, ABotOnTheLastRowGoesOnToTheFinishAndPosesThereWhileTheRaceGoesOn) {
+    ASSERT_TRUE(EnterLevel(BlockMode::ColorRun, GetParam()));
+    ColorBlockRunMapControllerRefactor& round = *ColorBlockRunMapControllerRefactor::Instance;
+    const ColorBlockLevelInfo& level = *round.levelData;
+    const auto raceGoesOn = [&](const std::string& when) {
+        EXPECT_FALSE(round.IsGameOver()) << when;
+        EXPECT_FALSE(Game::Player().isCannotMove) << when;
+        EXPECT_FALSE(Game::Ui().WinPanel->IsVisible()) << when;
+    };
+
+    // The player stands on the start deck while the bots race; one that finishes first poses there.
+    const auto active = [](const Ref<BotColorBlock>& bot) { return bot->Object().IsActive(); };
+    const auto posing = [&](const Ref<BotColorBlock>& bot) { return active(bot) && IsPosing(*bot); };
+    const bool finished = Running().WaitUntil(
+        [&] { return std::ranges::any_of(round.bots, posing) || std::ranges::none_of(round.bots, active); },
+        float(level.TurnNumber * (level.TimeTurn + 2)));
+    ASSERT_TRUE(finished) << "the bots neither finished nor fell";
+    if (std::ranges::any_of(round.bots, posing)) raceGoesOn("after a bot finished the race");
+
+    // Every spot where a bot can rest on a last-row tile with no tile ahead of it: 1 to 2 m from the tile's
+    // middle, and not short of it. From each, its next look ahead takes it over the line.
+    Hud().isCountdownRunning = false;
+    Do("wait 5.5");
+    ASSERT_FALSE(round.bots.empty());
+    BotColorBlock& bot = *round.bots.front();
+    for (const Ref<BotColorBlock>& other : round.bots) other->Object().SetActive(other.Get() == &bot);
+    // Fresh, and as small as the round makes it.
+    bot.SetInfoColorBlockRun(bot.botName, bot.playerType, false);
+    bot.Object().SetLocalScale(Vec3{0.8f});
+    // As in a countdown, whose every tick announces a second or more.
+    bot.cooldownRemain = 1;
+    bot.nextJumpTime = 1e9f;
+    float lastRow = -1e9f;
+    for (const Ref<Block>& tile : round.blockList) lastRow = std::max(lastRow, tile->Position().z);
+    int spots = 0;
+    for (const Ref<Block>& tile : round.blockList) {
+        if (tile->IsDrop || tile->Position().z < lastRow - 0.1f) continue;
+        const Vec3 middle = tile->GetCenter();
+        for (const float reach : {1.0f, 1.5f, 2.0f}) {
+            for (int degrees = 0; degrees <= 180; degrees += 15) {
+                const float angle = glm::radians(float(degrees));
+                bot.botAction->StopMovement();
+                bot.botAction->SetWin(false);
+                bot.SetPosition(middle + kUp * 0.05f);
+                Do("wait 0.1");
+                bot.SetPosition(middle + Vec3{reach * std::cos(angle), 0.05f, reach * std::sin(angle)});
+                // Where it already stands over the line, it poses at once.
+                bool posed = Running().WaitUntil([&] { return IsPosing(bot); }, 0.4f);
+                // Past the edge of a hexagonal tile, where nobody can stand.
+                if (bot.Position().y < middle.y - 0.5f) continue;
+                if (!posed) {
+                    bot.canMove = true;
+                    bot.FindNearestTargetColorBlockRun();
+                    posed = Running().WaitUntil([&] { return IsPosing(bot); }, 2);
+                }
+                EXPECT_TRUE(posed) << "level " << level.LevelID << ", " << reach << " m from the middle of "
+                                   << tile->Object().Name() << " at " << degrees << " degrees";
+                EXPECT_GT(bot.Position().y, middle.y - 0.5f);
+                ++spots;
+            }
+        }
+    }
+    EXPECT_GT(spots, 0);
+    raceGoesOn("after the last bot finished");
+
+    // Standing on an end point before the first tick, it stays there rather than arriving for ever.
+    bot.cooldownRemain = 0;
+    const Vec3 end = round.pointPathEnd.front()->Position();
+    bot.SetPosition(end);
+    bot.canMove = true;
+    bot.FindNearestTargetColorBlockRun();
+    EXPECT_LT(Distance(bot.Position(), end), 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ColorRunLevels, testing::Range(1, 9));

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
@@ -239,22 +240,38 @@ TEST_F(Skyvault, RunnersSpawnAtThePlayersCheckpointAndNoneWhereFiveMoreAreMissin
 }
 
 TEST_F(Skyvault, RunnersStartBesideAStandingPlayerAndPassWithoutShovingIt) {
-    for (const int level : {0, 8, 20}) {
+    // Every checkpoint from which runners set off: five more lie ahead of it.
+    for (int level = 0; level + SkyvaultEnemyManager::kCheckpointsAhead < 31; ++level) {
         Enter(level);
         const Vec3 standing = Hero().Position();
+        // Each start is on the flat floor that the player stands on, not on the slope of a ramp nearby.
+        for (const Ref<SceneObject>& start : Checkpoint(level).points) {
+            const std::optional<RaycastHit> floor =
+                Physics::Raycast(start->Position() + kUp, kDown, 2, {kAllLayers, Triggers::Ignore});
+            ASSERT_TRUE(floor) << level;
+            EXPECT_NEAR(floor->point.y, standing.y, 0.05f) << level;
+            EXPECT_GT(floor->normal.y, 0.999f) << level;
+        }
         const SkyvaultEnemyManager& runners = *Round().enemyManager;
+        ASSERT_LE(level, runners.maxLevel);
         float closestStart = 100, furthestShove = 0;
-        std::vector<const AllyParkourRunner*> seen;
+        // A runner taken from the pool again is the same object: a start is one that was not there before.
+        std::vector<const AllyParkourRunner*> before;
+        int starts = 0;
         for (float waited = 0; waited < 3 * runners.deltaTimeSpawnEnemy; waited += 0.1f) {
             Do("wait 0.1");
             furthestShove = std::max(furthestShove, Distance(Hero().Position(), standing));
+            std::vector<const AllyParkourRunner*> now;
             for (const Ref<AllyParkourRunner>& runner : runners._allyParkourRunners) {
-                if (!runner || std::ranges::count(seen, runner.Get()) > 0) continue;
-                seen.push_back(runner.Get());
+                if (!runner) continue;
+                now.push_back(runner.Get());
+                if (std::ranges::count(before, runner.Get()) > 0) continue;
+                ++starts;
                 closestStart = std::min(closestStart, Distance(Flat(runner->Position()), Flat(standing)));
             }
+            before = now;
         }
-        EXPECT_GE(seen.size(), 2u) << level;
+        EXPECT_GE(starts, 2) << "level " << level;
         EXPECT_GT(closestStart, 1.0f) << level;
         EXPECT_LT(furthestShove, 0.05f) << level;
         EXPECT_FALSE(Hero().isDie) << level;

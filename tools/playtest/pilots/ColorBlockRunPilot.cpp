@@ -114,9 +114,16 @@ bool Approach(Steering& steer, Vec3 point, float within) {
 std::optional<Vec3> NextStop(const ColorBlockRunMapControllerRefactor& round, const Player& player) {
     const float reach = std::max(Hud().currentTime - kSpare, 0.0f) * player.playerConfig.speed;
     const Vec3 feet = player.Position();
+    // The finish begins on the last row, across every lane: make for it straight along the lane.
+    const Block* lane = NearestTile(feet);
+    const float laneX = lane ? lane->GetCenter().x : feet.x;
+    std::optional<Vec3> finish;
     for (const Ref<SceneObject>& end : round.pointPathEnd) {
-        if (end && FlatDistance(end->Position(), feet) <= reach) return end->Position();
+        if (!end || FlatDistance(end->Position(), feet) > reach) continue;
+        const Vec3 at = end->Position();
+        if (!finish || std::abs(at.x - laneX) < std::abs(finish->x - laneX)) finish = at;
     }
+    if (finish) return finish;
     std::optional<Vec3> best;
     for (const Ref<Block>& tile : round.blockList) {
         if (!tile || tile->IsDrop || !tile->Object().IsActive()) continue;
@@ -125,16 +132,6 @@ std::optional<Vec3> NextStop(const ColorBlockRunMapControllerRefactor& round, co
         if (!best || centre.z > best->z) best = centre;
     }
     return best;
-}
-
-/// The finish is reached straight along the lane, onto the deck, and only then across it: a narrow
-/// track has no room for a short cut.
-Vec3 WayTo(const ColorBlockRunMapControllerRefactor& round, Vec3 feet, Vec3 stop) {
-    const float deck = round.groundEnd ? round.groundEnd->Position().z : stop.z;
-    if (stop.z <= deck || feet.z > deck + 1) return stop;
-    const Block* tile = NearestTile(feet, true);
-    if (!tile) tile = NearestTile(feet, false);
-    return tile ? Vec3{tile->GetCenter().x, stop.y, deck + 2} : stop;
 }
 
 class ColorBlockRunPilot final : public Pilot {
@@ -176,7 +173,7 @@ class ColorBlockRunPilot final : public Pilot {
                     if (Block* near = NearestTile(player.Position(), true)) stop = SafeSpot(*near);
                 }
                 if (stop) {
-                    Approach(steer, WayTo(*round, player.Position(), *stop), kOnTile * 0.6f);
+                    Approach(steer, *stop, kOnTile * 0.6f);
                 } else {
                     steer.LetGo();
                     steer.Frame();

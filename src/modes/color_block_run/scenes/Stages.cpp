@@ -2,6 +2,7 @@
 // islands and balloons, with a rainbow arch behind it. Color Run: a track in the sky from a start deck with
 // its wall to a finish deck under the gold arch.
 #include "modes/color_block_run/scenes/Stages.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/SceneIndex.h"
 #include "game/data/Tags.h"
@@ -19,6 +20,15 @@ constexpr float kPlaneDepth = -6;
 constexpr float kPlayerStartZ = -3.5f;
 constexpr float kBotBackRowZ = -1.5f, kBotFrontRowZ = 0.5f;
 constexpr float kBotRowHalfWidth = 6.3f;
+/// The finish deck, whose near edge the round puts half a row beyond the middle of the last row.
+constexpr float kDeckWidth = 22, kDeckDepth = 13;
+constexpr float kLastRowMiddle = -2.25f;
+/// Where the finish begins, past the last row's middle, and how far beyond the line the end points stand,
+/// so that a bot's body is well over the line when it stands on one.
+constexpr float kFinishLinePastMiddle = 0.6f, kEndPointPastLine = 0.1f;
+/// Across every lane of the widest track, at most 1 m apart.
+constexpr float kFinishWidth = 20, kEndPointSpacing = 1;
+constexpr float kArchHeight = 3.6f, kArchDepth = 0.3f;
 /// The first tile of the largest grid, six by six.
 constexpr Vec3 kDropGridStart{-11.25f, 0, -11.25f};
 
@@ -42,6 +52,36 @@ void RainbowArch(SceneObject& root, Vec3 at, float width) {
 
 void Sea(SceneObject& root, float depth) {
     Ground(root, {.at = {0, depth - 30, 20}, .size = {400, 1, 400}, .color = kSea});
+}
+
+/// The finish: the "Destination" from a line across the last row to the far end of the deck, under a gold
+/// arch at the deck's edge, and the end points that the bots head for. A bot's last hop ends 1 to 2 m from
+/// the middle of a last-row tile, at any angle, and from there it walks on only to an end point within 1 m.
+/// So the line lies a little past the last row's middle and the end points stand in a row just beyond it,
+/// a metre apart across the widest track: wherever a bot rests past the middle of its tile, an end point
+/// is in reach, and the step to it crosses the line; a bot short of the middle still has its tile ahead.
+void FinishLine(SceneObject& end, ColorBlockRunMapControllerRefactor& round) {
+    const float line = kLastRowMiddle + kFinishLinePastMiddle;
+    Zone(end, Tag::Destination,
+         {.at = {0, 0, (line + kDeckDepth) / 2},
+          .size = {kFinishWidth, 2, kDeckDepth - line},
+          .color = Paint::Progress});
+    const float post = kFinishWidth / 2 + 0.2f;
+    for (const float side : {-post, post}) {
+        AddShape(end, {.kind = ShapeKind::Bevel,
+                       .position = {side, kArchHeight / 2, kArchDepth},
+                       .size = {0.4f, kArchHeight, 0.4f},
+                       .color = Paint::Reward});
+    }
+    AddShape(end, {.kind = ShapeKind::Bevel,
+                   .position = {0, kArchHeight + 0.2f, kArchDepth},
+                   .size = {2 * post + 0.4f, 0.4f, 0.5f},
+                   .color = Paint::Reward});
+    const int count = int(kFinishWidth / kEndPointSpacing);
+    for (int i = 0; i < count; ++i) {
+        const float x = (float(i) + 0.5f) * kEndPointSpacing - kFinishWidth / 2;
+        round.pointPathEnd.emplace_back(end.AddChild("PointPathEnd", {x, 0, line + kEndPointPastLine}));
+    }
 }
 
 void ColorDrop(SceneObject& root) {
@@ -93,10 +133,8 @@ void ColorRun(SceneObject& root) {
     // The finish deck; the round moves it to the far end of the track.
     SceneObject& end = root.AddChild("GroundEnd", {0, top, 60});
     round.groundEnd = end;
-    Ground(end, {.at = {0, 0, 6.5f}, .size = {22, 1, 13}, .color = kDeck});
-    Goal(end, {0, 0, 6}, 0, 12);
-    for (const float x : {-4.0f, 0.0f, 4.0f})
-        round.pointPathEnd.emplace_back(end.AddChild("PointPathEnd", {x, 0.1f, 6}));
+    Ground(end, {.at = {0, 0, kDeckDepth / 2}, .size = {kDeckWidth, 1, kDeckDepth}, .color = kDeck});
+    FinishLine(end, round);
     RainbowArch(end, {0, -30, 16}, 34);
 
     round.planeDie =
