@@ -29,6 +29,7 @@ constexpr float kFinishLinePastMiddle = 0.6f, kEndPointPastLine = 0.1f;
 /// Across every lane of the widest track, at most 1 m apart.
 constexpr float kFinishWidth = 20, kEndPointSpacing = 1;
 constexpr float kArchHeight = 3.6f, kArchDepth = 0.3f;
+constexpr float kFinishPadHeight = 0.06f, kFinishPadGlow = 0.45f;
 /// The first tile of the largest grid, six by six.
 constexpr Vec3 kDropGridStart{-11.25f, 0, -11.25f};
 
@@ -62,10 +63,14 @@ void Sea(SceneObject& root, float depth) {
 /// is in reach, and the step to it crosses the line; a bot short of the middle still has its tile ahead.
 void FinishLine(SceneObject& end, ColorBlockRunMapControllerRefactor& round) {
     const float line = kLastRowMiddle + kFinishLinePastMiddle;
-    Zone(end, Tag::Destination,
-         {.at = {0, 0, (line + kDeckDepth) / 2},
-          .size = {kFinishWidth, 2, kDeckDepth - line},
-          .color = Paint::Progress});
+    Zone(end, Tag::Destination, {.at = {0, 0, (line + kDeckDepth) / 2}, .size = {kFinishWidth, 2, kDeckDepth - line}},
+         ZoneLook::Hidden);
+    // The green shows on the deck only: over the last row it would hang in the air beside a narrow track.
+    AddShape(end, {.position = {0, kFinishPadHeight / 2, kDeckDepth / 2},
+                   .size = {kFinishWidth, kFinishPadHeight, kDeckDepth},
+                   .color = Paint::Progress,
+                   .glow = kFinishPadGlow})
+        .castsShadow = false;
     const float post = kFinishWidth / 2 + 0.2f;
     for (const float side : {-post, post}) {
         AddShape(end, {.kind = ShapeKind::Bevel,
