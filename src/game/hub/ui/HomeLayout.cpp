@@ -58,8 +58,6 @@ FlyBurst& AddBurst(SceneObject& layer, TexturePtr picture, const SceneObject& ta
     auto& burst = AddGroup(layer, Stretched(), "Burst").Add<FlyBurst>();
     burst.picture = std::move(picture);
     burst.target = target.Get<Rect>();
-    // The pictures pass behind the popups, over whose words they would otherwise hover.
-    burst.isCovered = &AdClearance::Covers;
     return burst;
 }
 
