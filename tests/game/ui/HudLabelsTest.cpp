@@ -19,7 +19,7 @@ TEST_F(HudLabels, ButtonsWithIconsOfTheirOwnSayWhatTheyDo) {
     GoHome();
     Enter(GameType::ToiletWar);
     Do("wait 1");
-    EXPECT_THAT(Texts(), IsSupersetOf({"Hit"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Hit", "Jump"}));
     GoHome();
     // Either side's button, whichever the roulette deals.
     Enter(GameType::HideAndSeek);
