@@ -1,6 +1,7 @@
 #include "engine/particles/FlyBurst.h"
 
 #include "engine/render/Painter.h"
+#include "engine/ui/Text.h"
 
 namespace {
 constexpr float kScatterSeconds = 0.4f;
@@ -8,6 +9,9 @@ constexpr float kFlightSeconds = 0.5f;
 /// From the first picture's landing to the last's.
 constexpr float kStaggerSeconds = 0.5f;
 constexpr float kLandingScale = 0.65f;
+bool Overlap(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 } // namespace
 
 void FlyBurst::Play() {
@@ -36,10 +40,20 @@ void FlyBurst::Paint(Painter& painter, const Box2& box) const {
         const float flown = Eased(Ease::InCubic, InverseLerp(flyer.life - kFlightSeconds, flyer.life, age));
         const Vec2 centre = Lerp(flyer.scatter * Eased(Ease::OutCubic, scattered), goal, flown);
         const float half = size / 2 * Eased(Ease::OutBack, scattered) * Lerp(1.0f, kLandingScale, flown);
-        if (isCovered) {
-            const Vec2 low = GetRect().ToPixels(centre - half), high = GetRect().ToPixels(centre + half);
-            if (isCovered({glm::min(low, high), glm::max(low, high)})) continue;
-        }
+        const Vec2 low = GetRect().ToPixels(centre - half), high = GetRect().ToPixels(centre + half);
+        if (PassesBehind({glm::min(low, high), glm::max(low, high)})) continue;
         painter.Shape({centre - half, centre + half}, {.top = color, .bottom = color, .texture = picture.get()});
     }
+}
+
+bool FlyBurst::PassesBehind(const Box2& pixels) const {
+    return std::ranges::any_of(Readable(), [&](const Box2& shown) { return Overlap(shown, pixels); });
+}
+
+const std::vector<Box2>& FlyBurst::Readable() const {
+    if (readableFrame != Time::FrameCount()) {
+        readableFrame = Time::FrameCount();
+        readable = ReadableOnScreen();
+    }
+    return readable;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/ui/Graphic.h"
@@ -17,9 +19,6 @@ public:
     std::shared_ptr<Texture> picture;
     /// May be hidden or on another canvas. Without one, the pictures fly to the top of this rectangle.
     Ref<Rect> target;
-    /// Whether something stands in front of those pixels, such as a popup: a picture there is hidden, as
-    /// though it passed behind it. Without one, every picture shows.
-    std::function<bool(const Box2& pixels)> isCovered;
     int count = 12;
     /// Of each picture, and how far they scatter, in units.
     float size = 56;
@@ -30,8 +29,15 @@ public:
     void Play(const Tracked& owner, std::function<void()> onFirstArrival);
 
     void Paint(Painter& painter, const Box2& box) const override;
+    /// Whether a picture over those pixels passes behind what the screen shows to read or press, a popup's
+    /// words and buttons, a sign, which stay readable. Everywhere else, over a popup's empty parts too, the
+    /// pictures are seen on their way.
+    bool PassesBehind(const Box2& pixels) const;
 
 private:
+    /// What the pictures pass behind in this frame, in pixels.
+    const std::vector<Box2>& Readable() const;
+
     struct Flyer {
         Vec2 scatter;
         double born = 0;
@@ -40,5 +46,7 @@ private:
     };
 
     std::vector<Flyer> flyers;
+    mutable std::int64_t readableFrame = -1;
+    mutable std::vector<Box2> readable;
     RandomGenerator chance;
 };

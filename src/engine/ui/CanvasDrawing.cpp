@@ -20,17 +20,6 @@ bool Overlap(const Box2& a, const Box2& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// Words fainter than this do not count as seen.
-constexpr float kSeenAlpha = 0.05f;
-
-/// The part of a text's rectangle, `seen` in pixels, that its words take up.
-Box2 WordsWithin(const Text& words, const Box2& seen) {
-    const Vec2 room = words.GetRect().Size();
-    if (room.x <= 0 || room.y <= 0) return seen;
-    const Vec2 spare = (room - glm::min(words.Layout().Extent(), room)) * seen.Size() / room;
-    return {seen.min + spare * words.alignment, seen.max - spare * (1.0f - words.alignment)};
-}
-
 /// Where a canvas in the world lands on the view, and how large it is drawn.
 struct Placement {
     Mat4 matrix;
@@ -83,17 +72,7 @@ void DrawInWorld(const View& view) {
             return a->apartRank != b->apartRank ? a->apartRank > b->apartRank : depthOf(a) < depthOf(b);
         });
         std::vector<Box2> taken;
-        const UiTree screen = UiSystem::Get().OnScreen();
-        for (const UiTree::Node& node : screen.Nodes()) {
-            // A control that draws nothing, such as the area that turns the camera, is not in the way.
-            if (node.control && node.graphic) {
-                taken.push_back({node.SeenBounds().min * zoom, node.SeenBounds().max * zoom});
-            } else if (const auto* words = dynamic_cast<const Text*>(node.graphic); words && !words->text.empty()) {
-                if (node.alpha * words->color.a < kSeenAlpha) continue;
-                const Box2 seen = WordsWithin(*words, node.SeenBounds());
-                taken.push_back({seen.min * zoom, seen.max * zoom});
-            }
-        }
+        for (const Box2& shown : ReadableOnScreen()) taken.push_back({shown.min * zoom, shown.max * zoom});
         for (const Canvas* canvas : apart) {
             const std::optional<Placement> placed = place(*canvas);
             if (!placed) continue;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -41,6 +42,8 @@ public:
 
     /// The lines as they are drawn now.
     const TextLayout& Layout() const { return LayoutIn(GetRect().Size()); }
+    /// The part of `seen`, the pixels over which its rectangle is drawn, that the words take up.
+    Box2 WordsWithin(const Box2& seen) const;
     void Paint(Painter& painter, const Box2& box) const override;
 
 private:
@@ -49,6 +52,10 @@ private:
     mutable std::tuple<std::string, float, Vec2, bool> laidOutFor;
     mutable TextLayout layout;
 };
+
+/// Where the screen's interface now shows words or controls, in pixels: what a picture over it keeps clear of
+/// or passes behind. Faint words, and what a solid plate drawn later covers, do not count.
+std::vector<Box2> ReadableOnScreen();
 
 /// A sign of the icon font, as large as fits. The names are listed in assets/fonts/icons.txt.
 class Icon final : public Lettering {

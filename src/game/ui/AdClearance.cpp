@@ -91,19 +91,6 @@ void AdClearance::OnCreate() {
     popups.emplace_back(*this);
 }
 
-bool AdClearance::Covers(const Box2& pixels) {
-    for (const Ref<AdClearance>& popup : Local<Popups>().all) {
-        if (!popup || !popup->parts.front().rect->IsShown()) continue;
-        for (const Part& part : popup->parts) {
-            if (part.rect->IsShown() && Overlap(part.rect->PixelBounds(), pixels)) return true;
-        }
-        for (const Ref<Rect>& overhang : popup->overhangs) {
-            if (overhang && overhang->IsShown() && Overlap(overhang->PixelBounds(), pixels)) return true;
-        }
-    }
-    return false;
-}
-
 void AdClearance::OnLateUpdate() {
     std::vector<const Part*> drawn;
     for (const Part& part : parts) {

@@ -15,8 +15,6 @@ class AdClearance final : public Component {
 public:
     /// Something drawn over the popups, which they must leave clear while it is drawn.
     static void KeepOff(Rect& rect);
-    /// Whether a popup that is drawn, its ribbon or a companion covers any of those pixels.
-    static bool Covers(const Box2& pixels);
 
     /// Moves `companion`, which stands beside the popup, along with it whenever it is shown.
     void KeepWith(SceneObject& companion);

@@ -44,7 +44,7 @@ ButtonParts AddLeaderBoardButton(UiParent hud, Tap tap) {
 }
 
 ButtonParts AddJumpButton(UiParent hud, Tap tap) {
-    return AddActionButton(hud, HudSpot::Jump, {.icon = "arrow-up-bold", .color = Palette::Blue}, tap);
+    return AddActionButton(hud, HudSpot::Jump, {.text = "Jump", .icon = "arrow-up-bold", .color = Palette::Blue}, tap);
 }
 
 BtnBooster& AddBoosterButton(UiParent hud, const Spot& spot, BoosterType type) {

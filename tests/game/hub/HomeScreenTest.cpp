@@ -1,8 +1,15 @@
 #include "engine/audio/AudioOutput.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/camera/FollowPlayer.h"
+#include "game/hub/Bars.h"
 #include "game/hub/HomePanel.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/Game.h"
 #include "game/manager/ModeFlow.h"
+#include "game/manager/UIManager.h"
+#include "services/Services.h"
+#include "services/ads/AdsService.h"
 #include "services/local/AdCards.h"
 #include "support/PracticeMode.h"
 
@@ -112,6 +119,46 @@ TEST_F(HomeScreenTest, WithoutANetworkTheGameWaitsUnderAnOverlay) {
     Do("network on \n wait 1");
     EXPECT_THAT(Controls(), Not(Contains("InternetCheckPanel.OnClickRetry")));
     EXPECT_THAT(Controls(), Contains("HomePanel.OnSetting"));
+}
+
+} // namespace
+
+namespace {
+
+class HomeLayoutTest : public PlayTest {};
+
+bool Overlaps(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// On a 4:3 screen the cards grow into the height that it has more than a wide one, down to the banner's strip,
+// and on every shape they keep clear of each other, of the buttons beside them, of the counters and of the banner.
+TEST_F(HomeLayoutTest, TheCardsFillEveryShapeOfScreenWithoutOverlap) {
+    for (const ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{1680, 720}}) {
+        Quit();
+        settings.size = size;
+        Do("until HomeItem.OnSelect:Skyvault 40");
+        Do("banners on");
+        Do("wait 1.5");
+        const std::string screen = fmt::format("{}x{}", size.width, size.height);
+        UIManager& ui = Game::Ui();
+        const std::optional<Box2> banner = Services::Ads().InlineBounds(AdsType::Banner);
+        ASSERT_TRUE(banner) << screen;
+        std::vector<Box2> others{*banner, ui.HomePanel->shopButtonGroup->Get<Rect>().PixelBounds(),
+                                 ui.HomePanel->buttonGroup->Get<Rect>().PixelBounds(),
+                                 ui.BarPanel->txGold->Object().Parent()->Get<Rect>().PixelBounds()};
+        float lowest = float(size.height);
+        for (const Ref<HomeItem>& card : ui.HomePanel->_homeItems) {
+            const Box2 bounds = card->Object().Get<Rect>().PixelBounds();
+            lowest = std::min(lowest, bounds.min.y);
+            EXPECT_GE(bounds.min.x, 0) << screen;
+            EXPECT_LE(bounds.max.x, float(size.width)) << screen;
+            for (const Box2& other : others) EXPECT_FALSE(Overlaps(bounds, other)) << screen;
+            others.push_back(bounds);
+        }
+        // Little more than a gap is left between the lower row and the banner.
+        EXPECT_LT(lowest - banner->max.y, 0.08f * float(size.height)) << screen;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "game/hub/Bars.h"
+#include "game/hub/HomePanel.h"
 #include "game/hub/SettingPanel.h"
 #include "game/hub/WinPanel.h"
 #include "game/leaderboard/LeaderBoardPanel.h"
@@ -63,28 +64,51 @@ TEST_F(CountersClearance, NoPopupReachesUnderTheCounters) {
     }
 }
 
-// The coins and cups that fly to the counters pass behind a popup, over whose words they would hover.
-TEST_F(CountersClearance, FlyInsPassBehindPopups) {
+// The coins and cups that fly to the counters are seen on their way over a popup's empty parts, and pass
+// behind its words, over which they would hover: the reward, the title on the ribbon.
+TEST_F(CountersClearance, FlyInsPassOverPopupsAndBehindTheirWords) {
     Do("until HomeItem.OnSelect:Skyvault 40");
     UIManager& ui = Game::Ui();
-    for (const Ref<FlyBurst>& burst : {ui.coinFlyBurst, ui.coinFlyBurstHaven, ui.cupFlyBurst}) {
-        ASSERT_TRUE(burst->isCovered);
-    }
-    const Box2 words = ui.WinPanel->txtWinGold->GetRect().PixelBounds();
-    const Box2 ribbon =
-        ui.SettingPanel->Object().FindInChildren<AdClearance>()->Object().Child("Ribbon").Get<Rect>().PixelBounds();
-    EXPECT_FALSE(AdClearance::Covers(words));
+    const auto middleOf = [](const Box2& box) { return Box2{box.Center() - 2.0f, box.Center() + 2.0f}; };
+    const std::vector<Ref<FlyBurst>> bursts{ui.coinFlyBurst, ui.coinFlyBurstHaven, ui.cupFlyBurst};
+
+    ui.WinPanel->txtWinGold->text = "+100";
     ui.WinPanel->Reveal();
-    ui.SettingPanel->Show();
     Do("wait 0.5");
-    EXPECT_TRUE(AdClearance::Covers(words));
-    EXPECT_TRUE(AdClearance::Covers(ribbon));
+    const Text& reward = *ui.WinPanel->txtWinGold;
+    const Box2 room = reward.GetRect().PixelBounds();
+    const Box2 words = reward.WordsWithin(room);
+    const Box2 body = ui.WinPanel->Object().FindInChildren<AdClearance>()->Object().Get<Rect>().PixelBounds();
+    ASSERT_GT(room.max.x - words.max.x, 20);
+    for (const Ref<FlyBurst>& burst : bursts) {
+        EXPECT_TRUE(burst->PassesBehind(middleOf(words)));
+        // The words, not the room around them, nor the empty left of the body.
+        EXPECT_FALSE(burst->PassesBehind({{words.max.x + 4, words.min.y}, room.max}));
+        EXPECT_FALSE(
+            burst->PassesBehind({{body.min.x + 8, body.Center().y - 10}, {body.min.x + 28, body.Center().y + 10}}));
+    }
     ui.WinPanel->Hide();
     ui.LeaderBoardPanel->Hide();
+    Do("wait 0.5");
+
+    ui.SettingPanel->Show();
+    Do("wait 0.5");
+    const Text& title =
+        *ui.SettingPanel->Object().FindInChildren<AdClearance>()->Object().Child("Ribbon").FindInChildren<Text>();
+    const Box2 titleWords = title.WordsWithin(title.GetRect().PixelBounds());
+    EXPECT_TRUE(ui.cupFlyBurst->PassesBehind(middleOf(titleWords)));
+    // Nor do the words that the popup covers count, such as the mode cards' under the settings.
+    const Box2 settings = ui.SettingPanel->Object().FindInChildren<AdClearance>()->Object().Get<Rect>().PixelBounds();
+    Box2 cardWords;
+    for (const Text* card : ui.HomePanel->Object().FindAllInChildren<Text>()) {
+        const Box2 seen = card->WordsWithin(card->GetRect().PixelBounds());
+        if (!card->text.empty() && settings.Contains(seen.min) && settings.Contains(seen.max)) cardWords = seen;
+    }
+    ASSERT_GT(cardWords.Size().x, 0);
+    EXPECT_FALSE(ui.cupFlyBurst->PassesBehind(middleOf(cardWords)));
     ui.SettingPanel->Hide();
     Do("wait 0.5");
-    EXPECT_FALSE(AdClearance::Covers(words));
-    EXPECT_FALSE(AdClearance::Covers(ribbon));
+    EXPECT_TRUE(ui.cupFlyBurst->PassesBehind(middleOf(cardWords)));
 }
 
 } // namespace

@@ -13,24 +13,60 @@
 namespace {
 
 constexpr int kCardsInARow = 4;
+/// As laid out on the design's screen; a taller one makes them taller.
 const Vec2 kCardSize{212, 272};
 const Vec2 kCardPitch{224, 288};
-// High enough that a banner along the bottom leaves the lower row alone.
-const Vec2 kFirstCardCentre{-172, 122};
+/// Of each unit that the screen is taller than the design, each card takes this much; the rest goes round
+/// the cards, above and below.
+constexpr float kCardGrowth = 0.24f;
+/// Of what a card grows, its caption takes this share and its picture the rest, which shows a little less
+/// of the picture's sides.
+constexpr float kCaptionGrowth = 1.0f / 3;
+constexpr float kCaptionHeight = 96;
+constexpr float kWindowInset = 10;
+/// The cards stand between the logo and, so that a banner along the bottom leaves them alone, its strip.
+constexpr float kCardsTop = 102, kCardsBottom = 58;
+constexpr float kCardsX = 164;
+
+/// On the design's screen, the first card's centre lies this far from the middle of the cards.
+const Vec2 kFirstCardOffset{-kCardPitch.x * (kCardsInARow - 1) / 2, kCardPitch.y / 2};
+
+/// The cards' place, as tall as the screen allows.
+Spot CardsSpot() {
+    const float width = kCardPitch.x * (kCardsInARow - 1) + kCardSize.x;
+    return {{0.5f, 0}, {0.5f, 1}, {kCardsX, (kCardsBottom - kCardsTop) / 2}, {width, -(kCardsTop + kCardsBottom)}};
+}
+
+/// A card of the upper or the lower row, which grows with the cards' height away from the other row.
+Spot CardSpot(int index) {
+    const float designHeight = Canvas::kDesignSize.y - kCardsTop - kCardsBottom;
+    const float gap = kCardPitch.y - kCardSize.y;
+    const float x = kFirstCardOffset.x + kCardPitch.x * float(index % kCardsInARow);
+    // Its outer edge lies `reach` beyond the middle's share of kCardGrowth.
+    const float reach = kCardSize.y + gap / 2 - kCardGrowth * designHeight;
+    const float centre = (gap / 2 + reach) / 2, stretch = reach - gap / 2;
+    if (index / kCardsInARow == 0)
+        return {{0.5f, 0.5f}, {0.5f, 0.5f + kCardGrowth}, {x, centre}, {kCardSize.x, stretch}};
+    return {{0.5f, 0.5f - kCardGrowth}, {0.5f, 0.5f}, {x, -centre}, {kCardSize.x, stretch}};
+}
 
 HomeItem& AddModeCard(SceneObject& parent, int index, const HomeInfo& info, std::string_view standInIcon) {
-    const Vec2 centre = kFirstCardCentre + kCardPitch * Vec2{index % kCardsInARow, -(index / kCardsInARow)};
-    Image& card = AddCard(parent, At(centre, kCardSize), info.color);
+    Image& card = AddCard(parent, CardSpot(index), info.color);
     auto& item = card.Object().Add<HomeItem>();
     item._homeInfo = info;
 
-    Image& window =
-        AddPlate(card, At(Anchor::Top, {0, -93}, {192, 166}), info.icon ? kWhite : info.color.Lighter(0.55f));
+    // The caption's top, at kCaptionHeight on a card of the design's size, follows its share of the growth.
+    const float captionTop = kCaptionHeight - kCaptionGrowth * kCardSize.y;
+    const Spot windowSpot{
+        {0.5f, kCaptionGrowth}, {0.5f, 1}, {0, (captionTop - kWindowInset) / 2}, {192, -kWindowInset - captionTop}};
+    Image& window = AddPlate(card, windowSpot, info.icon ? kWhite : info.color.Lighter(0.55f));
     window.texture = info.icon;
     window.fit = Image::Fit::Cover;
     if (!info.icon) AddIcon(window, Sized({96, 96}), standInIcon);
-    AddLabel(card, At(Anchor::Bottom, {0, 74}, {196, 40}), info.name, TextStyles::Label.Sized(29));
-    AddLabel(card, At(Anchor::Bottom, {0, 37}, {192, 34}), info.description, TextStyles::Small.Sized(18));
+    SceneObject& caption =
+        AddGroup(card, {{0, 0}, {1, kCaptionGrowth}, {0, captionTop / 2}, {0, captionTop}}, "Caption");
+    AddLabel(caption, At({0.5f, 74 / kCaptionHeight}, {}, {196, 40}), info.name, TextStyles::Label.Sized(29));
+    AddLabel(caption, At({0.5f, 37 / kCaptionHeight}, {}, {192, 34}), info.description, TextStyles::Small.Sized(18));
 
     const bool isOffered = Modes::IsOffered(info.gameType);
     if (!isOffered) {
@@ -58,8 +94,6 @@ FlyBurst& AddBurst(SceneObject& layer, TexturePtr picture, const SceneObject& ta
     auto& burst = AddGroup(layer, Stretched(), "Burst").Add<FlyBurst>();
     burst.picture = std::move(picture);
     burst.target = target.Get<Rect>();
-    // The pictures pass behind the popups, over whose words they would otherwise hover.
-    burst.isCovered = &AdClearance::Covers;
     return burst;
 }
 
@@ -96,6 +130,7 @@ void BuildHomePanel(UIManager& ui) {
                   {"HomePanel.OnLeaderBoard", home, &HomePanel::OnLeaderBoard})
             .object;
 
+    SceneObject& cards = AddGroup(home, CardsSpot(), "Cards");
     for (const auto& [mode, row] : ContentNode::Load("tables/cards.json").Members()) {
         const GameType type = row.Named<GameType>(mode);
         HomeInfo& info = home._homeInfos[type];
@@ -105,7 +140,7 @@ void BuildHomePanel(UIManager& ui) {
                 .icon = Modes::Of(type).CardPicture(),
                 .color = row["color"].As<Color>(),
                 .animationDelay = 0.04f};
-        info.homeItem = AddModeCard(home.Object(), int(home._homeItems.size()), info, row["icon"].As<std::string>());
+        info.homeItem = AddModeCard(cards, int(home._homeItems.size()), info, row["icon"].As<std::string>());
         info.homeItem->_homePanel = home;
         home._homeItems.push_back(info.homeItem);
     }

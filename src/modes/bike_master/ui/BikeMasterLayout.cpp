@@ -19,7 +19,7 @@ void BuildBikeMasterPanel(UIManager& ui) {
         AddLabel(track, At(Anchor::Right, {-84, 0}, {160, 52}), " 0/50(0%)", TextStyles::Label.Sized(28));
 
     panel.JumpBtn = AddJumpButton(hud, {"BikeMasterPanel.Jump", panel, &BikeMasterPanel::Jump}).object;
-    AddActionButton(hud, HudSpot::Action, {.icon = "skip-next", .color = Palette::Green, .ad = true},
+    AddActionButton(hud, HudSpot::Action, {.text = "Skip", .icon = "skip-next", .color = Palette::Green, .ad = true},
                     {"BikeMasterPanel.NextCheckpoint", panel, &BikeMasterPanel::NextCheckpoint});
     AddSettingsButton(hud, {"BikeMasterPanel.OpenSetting", panel, &BikeMasterPanel::OpenSetting});
     AddShopButton(hud, {"BikeMasterPanel.OpenShop", panel, &BikeMasterPanel::OpenShop});

@@ -17,8 +17,9 @@ void AddColourBar(SceneObject& hud, ColorBlockRunPanel& panel) {
 }
 
 template <class Handler>
-ButtonParts AddHoldButton(SceneObject& hud, const Spot& spot, std::string id, std::string_view icon) {
-    ButtonParts parts = AddRoundButton(hud, spot, {.icon = icon, .color = Palette::Orange}, Tap(std::move(id)));
+ButtonParts AddHoldButton(SceneObject& hud, const Spot& spot, std::string id, std::string_view icon, std::string text) {
+    ButtonParts parts = AddRoundButton(hud, spot, {.text = std::move(text), .icon = icon, .color = Palette::Orange},
+                                       Tap(std::move(id)));
     parts.object.Add<Handler>();
     parts.object.SetActive(false);
     return parts;
@@ -43,8 +44,9 @@ void BuildColorBlockRunPanel(UIManager& ui) {
 
     panel.btnBoosterJetPack = AddBoosterButton(hud, HudSpot::Offer(0), BoosterType::jetpack);
     panel.btnJetpackUp =
-        AddHoldButton<BtnJetpackUp>(hud, HudSpot::Action, "BtnJetpackUp.OnPointerDown", "chevron-double-up").object;
-    panel.btnJetpackDown =
-        AddHoldButton<BtnJetpackDown>(hud, HudSpot::SecondAction, "BtnJetpackDown.OnPointerDown", "chevron-double-down")
+        AddHoldButton<BtnJetpackUp>(hud, HudSpot::Action, "BtnJetpackUp.OnPointerDown", "chevron-double-up", "Up")
             .object;
+    panel.btnJetpackDown = AddHoldButton<BtnJetpackDown>(hud, HudSpot::SecondAction, "BtnJetpackDown.OnPointerDown",
+                                                         "chevron-double-down", "Down")
+                               .object;
 }

@@ -44,7 +44,7 @@ void BuildBag(IGCraftHavenPanel& hud, SceneObject& area, UIManager& ui, int slot
     hud.itemSelectController = bag;
     ui.itemSelectController = bag;
     LayoutGroup& row = AddRow(bar, Stretched(Margins::All(10)), kSlotSpacing);
-    AddRoundButton(row.Object(), Sized(kSlotSize), {.icon = "cart", .color = Palette::Gold},
+    AddRoundButton(row.Object(), Sized(kSlotSize), {.text = "Shop", .icon = "cart", .color = Palette::Gold},
                    {"ItemSelectController.OpenShopItem", bag, &ItemSelectController::OpenShopItem});
     // Slot 0 stands for "none chosen": it is never shown.
     SceneObject& none = AddGroup(bar, Sized({1, 1}), "NoSlot");
@@ -60,13 +60,14 @@ void BuildBag(IGCraftHavenPanel& hud, SceneObject& area, UIManager& ui, int slot
 void AddFlightButtons(IGCraftHavenPanel& hud, SceneObject& parent) {
     SceneObject& flight = AddGroup(parent, Stretched(), "BtnWingMove");
     hud.btnWingMove = flight;
-    const auto hold = [&](const Spot& spot, std::string_view icon, const char* id, float direction) {
-        const ButtonParts button = AddActionButton(flight, spot, {.icon = icon, .color = Palette::Purple}, id);
+    const auto hold = [&](const Spot& spot, std::string_view icon, std::string text, const char* id, float direction) {
+        const ButtonParts button =
+            AddActionButton(flight, spot, {.text = std::move(text), .icon = icon, .color = Palette::Purple}, id);
         button.button.onPress.Connect(hud, [&hud, direction] { hud.Climb(direction); });
         button.button.onRelease.Connect(hud, [&hud] { hud.Climb(0); });
     };
-    hold(At(Anchor::BottomRight, {-130, 230}, {140, 140}), "arrow-up-bold", "IGCraftHavenPanel.FlyUp", 1);
-    hold(At(Anchor::BottomRight, {-130, 84}, {120, 120}), "arrow-down-bold", "IGCraftHavenPanel.FlyDown", -1);
+    hold(At(Anchor::BottomRight, {-130, 230}, {140, 140}), "arrow-up-bold", "Up", "IGCraftHavenPanel.FlyUp", 1);
+    hold(At(Anchor::BottomRight, {-130, 84}, {120, 120}), "arrow-down-bold", "Down", "IGCraftHavenPanel.FlyDown", -1);
     flight.SetActive(false);
 }
 
@@ -130,14 +131,14 @@ void BuildHud(UIManager& ui, int slots) {
     const ButtonParts jump =
         AddJumpButton(*hud.btnMove, {"IGCraftHavenPanel.PlayerJump", hud, &IGCraftHavenPanel::PlayerJump});
     hud.btnJump = jump.object;
-    const ButtonParts build =
-        AddActionButton(*hud.btnMove, HudSpot::Action, {.icon = "cube", .color = Palette::Green, .key = Key::E},
-                        {"IGCraftHavenPanel.BuildItem", hud, &IGCraftHavenPanel::BuildItem});
+    const ButtonParts build = AddActionButton(*hud.btnMove, HudSpot::Action,
+                                              {.text = "Place", .icon = "cube", .color = Palette::Green, .key = Key::E},
+                                              {"IGCraftHavenPanel.BuildItem", hud, &IGCraftHavenPanel::BuildItem});
     hud.buildItem = build.object;
     hud.buildItem->SetActive(false);
-    const ButtonParts rotate =
-        AddActionButton(*hud.btnMove, HudSpot::SecondAction, {.icon = "rotate-right", .color = Palette::Orange},
-                        {"IGCraftHavenPanel.RotateItem", hud, &IGCraftHavenPanel::RotateItem});
+    const ButtonParts rotate = AddActionButton(*hud.btnMove, HudSpot::SecondAction,
+                                               {.text = "Turn", .icon = "rotate-right", .color = Palette::Orange},
+                                               {"IGCraftHavenPanel.RotateItem", hud, &IGCraftHavenPanel::RotateItem});
     hud.rotateItem = rotate.object;
     hud.listObject.emplace_back(hud.btnMove);
     hud.listObject.emplace_back(hud.btnJump);

@@ -67,8 +67,9 @@ void BuildHiderHud(UIManager& ui) {
     SceneObject& hud = AddSafeArea(panel);
     AddStatus(hud, panel);
     AddTutorial(hud, panel, "sofa", "You are a prop now! To change, look at another prop and tap the blue button.");
-    ButtonParts morph = AddActionButton(hud, HudSpot::Action, {.icon = "sofa", .color = Palette::Blue, .key = Key::E},
-                                        {"HidderMoveUi.ActiveItem", panel, &HidderMoveUi::ActiveItem});
+    ButtonParts morph =
+        AddActionButton(hud, HudSpot::Action, {.text = "Change", .icon = "sofa", .color = Palette::Blue, .key = Key::E},
+                        {"HidderMoveUi.ActiveItem", panel, &HidderMoveUi::ActiveItem});
     panel.btnMorph = morph.object;
     panel.btnChangeModelOff = AddRest(morph.face, int(HidderMoveUi::kMorphRestSeconds));
     AddJumpButton(hud, {"HidderMoveUi.JumpHidder", panel, &HidderMoveUi::JumpHidder});
@@ -81,8 +82,9 @@ void BuildSeekerHud(UIManager& ui) {
     SceneObject& hud = AddSafeArea(panel);
     AddStatus(hud, panel);
     AddTutorial(hud, panel, "magnify", "The hiders are hiding! When the doors open, bonk every prop that moves.");
-    ButtonParts attack = AddActionButton(hud, HudSpot::Action, {.icon = "gavel", .color = Palette::Red, .key = Key::E},
-                                         {"SeekerMoveUi.Attack", panel, &SeekerMoveUi::Attack});
+    ButtonParts attack =
+        AddActionButton(hud, HudSpot::Action, {.text = "Bonk", .icon = "gavel", .color = Palette::Red, .key = Key::E},
+                        {"SeekerMoveUi.Attack", panel, &SeekerMoveUi::Attack});
     panel.btnAttackFill = AddRest(attack.face, 1);
     AddJumpButton(hud, {"SeekerMoveUi.JumpSeeker", panel, &SeekerMoveUi::JumpSeeker});
     AddMenu(hud, panel, "SeekerMoveUi");

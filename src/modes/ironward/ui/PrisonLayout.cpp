@@ -24,8 +24,9 @@ template <class Panel> void AddHomeButton(SceneObject& body, Panel& panel, const
                    {id, panel, &Panel::SettingButton});
 }
 
-ButtonParts SecondAction(SceneObject& hud, std::string_view icon, Color color, Tap tap) {
-    return AddActionButton(hud, HudSpot::SecondAction, {.icon = icon, .color = color}, std::move(tap));
+ButtonParts SecondAction(SceneObject& hud, std::string text, std::string_view icon, Color color, Tap tap) {
+    return AddActionButton(hud, HudSpot::SecondAction, {.text = std::move(text), .icon = icon, .color = color},
+                           std::move(tap));
 }
 
 /// A round badge in the row of things carried, hidden until the player has it.
@@ -61,9 +62,9 @@ void BuildHud(UIManager& ui) {
 
     bar.btJump = AddJumpButton(hud, {"ButtonController.Jump", bar, &ButtonController::Jump}).object;
     // Fruit for the bazooka, with how many are left.
-    const ButtonParts shoot =
-        AddActionButton(hud, HudSpot::Action, {.icon = "food-apple", .color = Palette::Red, .key = Key::E},
-                        {"BtnShoot.ShootFruit", bar, [&bar] { bar.btnShootFruit->ShootFruit(); }});
+    const ButtonParts shoot = AddActionButton(
+        hud, HudSpot::Action, {.text = "Throw", .icon = "food-apple", .color = Palette::Red, .key = Key::E},
+        {"BtnShoot.ShootFruit", bar, [&bar] { bar.btnShootFruit->ShootFruit(); }});
     bar.btnBazoka = shoot.object;
     auto& counter = shoot.object.Add<BtnShoot>();
     Image& pill = AddPlate(shoot.object, At(Anchor::Top, {0, 6}, {70, 40}), Palette::Ink);
@@ -74,18 +75,19 @@ void BuildHud(UIManager& ui) {
     bar.btnShootRoket = cooldown;
 
     bar.BtnPickLadder =
-        SecondAction(hud, "stairs", Palette::Blue,
+        SecondAction(hud, "Ladder", "stairs", Palette::Blue,
                      {"ButtonController.OnPickLadderButtonPressed", bar, &ButtonController::OnPickLadderButtonPressed})
             .object;
-    bar.BtnDropLadder = SecondAction(hud, "arrow-down-bold", Palette::Blue,
+    bar.BtnDropLadder = SecondAction(hud, "Drop", "arrow-down-bold", Palette::Blue,
                                      {"ButtonController.OnDropLadder", bar, &ButtonController::OnDropLadder})
                             .object;
     bar.BtnOpenBoxLaundryRoom =
-        SecondAction(hud, "package-variant", Palette::Blue,
+        SecondAction(hud, "Open", "package-variant", Palette::Blue,
                      {"ButtonController.OnOpenBoxLaundryRoom", bar, &ButtonController::OnOpenBoxLaundryRoom})
             .object;
-    const ButtonParts jetpack = AddActionButton(hud, At(Anchor::BottomRight, {-130, 310}, {116, 116}),
-                                                {.icon = "rocket", .color = Palette::Orange}, "btnJetPack.Hold");
+    const ButtonParts jetpack =
+        AddActionButton(hud, At(Anchor::BottomRight, {-130, 310}, {116, 116}),
+                        {.text = "Fly", .icon = "rocket", .color = Palette::Orange}, "btnJetPack.Hold");
     jetpack.object.Add<btnJetPack>();
     jetpack.object.SetActive(false);
     bar.btnJetPack = jetpack.object;

@@ -12,7 +12,8 @@ namespace {
 
 /// Held: the jetpack climbs, or sinks, for as long as the finger stays.
 SceneObject& AddJetpackButton(SceneObject& hud, const Spot& spot, std::string_view icon, std::string id, bool up) {
-    const ButtonParts parts = AddRoundButton(hud, spot, {.icon = icon, .color = Palette::Orange}, std::move(id));
+    const ButtonParts parts =
+        AddRoundButton(hud, spot, {.text = up ? "Up" : "Down", .icon = icon, .color = Palette::Orange}, std::move(id));
     Button& button = parts.button;
     button.onPress.Connect(button, [up] {
         PlayerJetpack& jetpack = *Game::Player().playerJetpack;

@@ -37,11 +37,12 @@ void BuildSkyvaultPanel(UIManager& ui) {
                                       {"SkyvaultPanel.NextCheckpoint", panel, &SkyvaultPanel::NextCheckpoint});
     AddLabel(skip.object, At(Anchor::Bottom, {0, -14}, {150, 30}), "SKIP", TextStyles::Label.Sized(24));
 
-    ButtonParts up = AddRoundButton(hud, kUpSpot, {.icon = "chevron-double-up", .color = Palette::Blue},
+    ButtonParts up = AddRoundButton(hud, kUpSpot, {.text = "Up", .icon = "chevron-double-up", .color = Palette::Blue},
                                     Tap("BtnJetpackUp.OnPointerDown"));
     panel.btnJetpackUp = up.object.Add<BtnJetpackUp>();
-    ButtonParts down = AddRoundButton(hud, kDownSpot, {.icon = "chevron-double-down", .color = Palette::Blue},
-                                      Tap("BtnJetpackDown.OnPointerDown"));
+    ButtonParts down =
+        AddRoundButton(hud, kDownSpot, {.text = "Down", .icon = "chevron-double-down", .color = Palette::Blue},
+                       Tap("BtnJetpackDown.OnPointerDown"));
     panel.btnJetpackDown = down.object.Add<BtnJetpackDown>();
     up.object.SetActive(false);
     down.object.SetActive(false);

@@ -34,7 +34,7 @@ void BuildToiletWarPanel(UIManager& ui) {
     panel.Ready = AddSign(hud, "READY?").Object();
     panel.Go = AddSign(hud, "FIGHT!", Palette::Green).Object();
 
-    AddActionButton(hud, HudSpot::Action, {.icon = "sword", .color = Palette::Red, .key = Key::E},
+    AddActionButton(hud, HudSpot::Action, {.text = "Hit", .icon = "sword", .color = Palette::Red, .key = Key::E},
                     {"ToiletWarPanel.Attack", panel, &ToiletWarPanel::Attack});
     AddJumpButton(hud, {"ToiletWarPanel.Jump", panel, &ToiletWarPanel::Jump});
     AddSettingsButton(hud, {"ToiletWarPanel.OpenSetting", panel, &ToiletWarPanel::OpenSetting});
