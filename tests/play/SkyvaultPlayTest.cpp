@@ -1,5 +1,4 @@
 // Skyvault from its card, played by its pilot: the whole course to the win and home, and a death and back.
-#include <fstream>
 
 #include "game/manager/Game.h"
 #include "game/player/Player.h"
@@ -14,17 +13,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class SkyvaultPlay : public PlayTest {
-protected:
-    /// How often analytics has heard of the event.
-    int Heard(std::string_view event) {
-        std::ifstream events(data.Path() + "/analytics.jsonl");
-        const std::string start = fmt::format("{{\"event\":\"{}\"", event);
-        int heard = 0;
-        for (std::string line; std::getline(events, line);) heard += line.starts_with(start);
-        return heard;
-    }
-};
+using SkyvaultPlay = PlayTest;
 
 TEST_F(SkyvaultPlay, ThePilotRunsTheWholeCourseFromTheFirstCheckpointToTheRewardAndHome) {
     Do("enter Skyvault");

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/Content.h"
 #include "engine/base/EnumNames.h"
@@ -54,6 +56,14 @@ protected:
         return ids;
     }
     std::vector<std::string> Texts() { return State()["texts"].AsList<std::string>(); }
+    /// How often analytics has heard of the event.
+    int Heard(std::string_view event) const {
+        std::ifstream events(data.Path() + "/analytics.jsonl");
+        const std::string start = fmt::format("{{\"event\":\"{}\"", event);
+        int heard = 0;
+        for (std::string line; std::getline(events, line);) heard += line.starts_with(start);
+        return heard;
+    }
 
     /// Through the home screen and the mode's card to its loaded scene.
     void Enter(GameType mode) { Do(fmt::format("enter {}", EnumName(mode))); }

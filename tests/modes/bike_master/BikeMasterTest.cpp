@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
 #include "game/events/GameEvents.h"
-#include <fstream>
 
 #include "engine/physics/Collider.h"
 #include "game/data/Tags.h"
@@ -69,14 +68,6 @@ protected:
     static void ClosePopups() {
         Game::Ui().AdsBreakPanel->Dismiss();
         Game::Ui().RatingPanel->Dismiss();
-    }
-    /// How often analytics has heard of the event.
-    int Heard(std::string_view event) {
-        std::ifstream events(data.Path() + "/analytics.jsonl");
-        const std::string start = fmt::format("{{\"event\":\"{}\"", event);
-        int heard = 0;
-        for (std::string line; std::getline(events, line);) heard += line.starts_with(start);
-        return heard;
     }
     int Deaths() { return Heard("die"); }
 };

@@ -314,6 +314,20 @@ struct BadLevel {
     const char* reason;
 };
 
+/// Each level, on a small grid, must be refused by the table of `Data` with its reason.
+template <typename Data>
+void ExpectRefused(std::span<const BadLevel> levels, const char* file, const LevelLimits& limits) {
+    for (const BadLevel& bad : levels) {
+        const std::string table = std::string("[") + bad.json + R"("columList": [[0, 0, 0], [0, 0, 0]]}])";
+        try {
+            Data data(ContentNode::Parse(table, file), limits);
+            ADD_FAILURE() << bad.reason;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
+        }
+    }
+}
+
 TEST(ColorBlockLevels, BadLevelsAreRefusedWithTheirIdAndWhy) {
     const LevelLimits limits{.colors = 8, .names = 5, .spawnPoints = 8};
     const char* grid = R"("columList": [[0, 0, 0], [0, 0, 0]])";
@@ -325,15 +339,7 @@ TEST(ColorBlockLevels, BadLevelsAreRefusedWithTheirIdAndWhy) {
         {R"({"LevelID": 5, "TimeRound": 5, "Round": 2, "TotalBot": 6, "TotalBotWin": 0, "TotalBlockFix": 2, "blockType": "Square", )",
          "level 5 has 6 bots but only 5 names"},
     };
-    for (const BadLevel& bad : drops) {
-        const std::string table = std::string("[") + bad.json + grid + "}]";
-        try {
-            ColorDropData data(ContentNode::Parse(table, "color_drop.json"), limits);
-            ADD_FAILURE() << bad.reason;
-        } catch (const ContentError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
-        }
-    }
+    ExpectRefused<ColorDropData>(drops, "color_drop.json", limits);
     const BadLevel runs[] = {
         {R"({"LevelID": 9, "TimeTurn": 8, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 9, "TotalBotWin": 0, "blockType": "Square", )",
          "level 9 has 9 bots but only 8 places to start"},
@@ -341,16 +347,7 @@ TEST(ColorBlockLevels, BadLevelsAreRefusedWithTheirIdAndWhy) {
         {R"({"LevelID": 10, "TimeTurn": 7, "LandNumber": 2, "TurnNumber": 3, "TotalBot": 2, "TotalBotWin": 0, "blockType": "Square", )",
          "level 10 has turns of 7 s, too short"},
     };
-    for (const BadLevel& bad : runs) {
-        const std::string table = std::string("[") + bad.json + grid + "}]";
-        try {
-            ColorBlockRunData data(ContentNode::Parse(table, "color_run.json"),
-                                   {.colors = 8, .names = 20, .spawnPoints = 8});
-            ADD_FAILURE() << bad.reason;
-        } catch (const ContentError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(bad.reason));
-        }
-    }
+    ExpectRefused<ColorBlockRunData>(runs, "color_run.json", {.colors = 8, .names = 20, .spawnPoints = 8});
     EXPECT_THROW(ColorDropData(ContentNode::Parse(std::string("[") + drops[1].json + grid + "}]", "x"),
                                {.colors = 1, .names = 5, .spawnPoints = 8}),
                  ContentError);
